@@ -1,0 +1,414 @@
+#include "ZUEditorEngine.h"
+
+#include "ManufacturerId.h"
+#include "ZUControlsToMidiDin.h"
+#include "ZUKeybed.h"
+#include "ZUKnob.h"
+#include "ZUPad.h"
+#include "ZUPresetName.h"
+#include "ZURollMode.h"
+#include "ZUSustain.h"
+#include "ZUSwitch.h"
+#include "ZUTransport.h"
+#include "ZUWheels.h"
+
+#include <iostream>
+
+namespace
+{
+    constexpr juce::uint8 writeCommand = 0x64, readRequestCommand = 0x65, readReplyCommand = 0x66, syncCommand = 0x67;
+    constexpr int highestPresetNumber = 24;
+    constexpr int headerSize = 10;   // nine header bytes and the preset number
+    constexpr int replySize = 13;
+
+    juce::uint8 sevenBits (int value) { return (juce::uint8) (value & 0x7f); }
+}
+
+// Brings accepted read replies from the MIDI driver's thread to the message thread, where all of
+// the read state lives. Pending replies are dropped with the engine.
+class ZUEditorEngine::ReplyQueue final : private juce::AsyncUpdater
+{
+public:
+    explicit ReplyQueue (ZUEditorEngine& owner) : engine (owner) {}
+    ~ReplyQueue() override { cancelPendingUpdate(); }
+
+    void push (int address, juce::uint8 value)
+    {
+        {
+            const juce::ScopedLock sl (lock);
+            pending.add ({ address, value });
+        }
+
+        triggerAsyncUpdate();
+    }
+
+private:
+    struct Reply { int address; juce::uint8 value; };
+
+    void handleAsyncUpdate() override
+    {
+        juce::Array<Reply> replies;
+
+        {
+            const juce::ScopedLock sl (lock);
+            replies.swapWith (pending);
+        }
+
+        for (const auto& reply : replies)
+            engine.handleReadReply (reply.address, reply.value);
+    }
+
+    ZUEditorEngine& engine;
+    juce::CriticalSection lock;
+    juce::Array<Reply> pending;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ReplyQueue)
+};
+
+//==============================================================================
+ZUEditorEngine::ZUEditorEngine (const juce::uint8& product, MidiManager& manager, const juce::String& wildcard,
+                                const juce::uint8& maxSplitPoint, const juce::uint8& maxOctave,
+                                const int& numKnobs, const int& numPads, const int& numSwitches)
+    : midiManager (&manager),
+      productId (product),
+      dumpSize (76 + 5 * (numKnobs + numPads + numSwitches)),
+      presetFileWildcard (wildcard),
+      replyQueue (std::make_unique<ReplyQueue> (*this))
+{
+    const int knobsOffset = 55;
+    const int padsOffset = knobsOffset + 5 * numKnobs;
+    const int switchesOffset = padsOffset + 5 * numPads;
+
+    controlsByType[presetName].add (new ZUPresetName());
+    controlsByType[keybed].add (new ZUKeybed (16, maxSplitPoint, maxOctave));
+    controlsByType[rollMode].add (new ZURollMode (30));
+
+    for (int i = 0; i < 6; ++i)
+        controlsByType[transport].add (new ZUTransport (34 + 2 * i));
+
+    controlsByType[wheels].add (new ZUWheels (46));
+    controlsByType[sustain].add (new ZUSustain (51));
+
+    for (int i = 0; i < numKnobs; ++i)
+        controlsByType[knobs].add (new ZUKnob (knobsOffset + 5 * i));
+
+    for (int i = 0; i < numPads; ++i)
+        controlsByType[pads].add (new ZUPad (padsOffset + 5 * i));
+
+    for (int i = 0; i < numSwitches; ++i)
+        controlsByType[switches].add (new ZUSwitch (switchesOffset + 5 * i));
+
+    controlsByType[controlsToMidiDin].add (new ZUControlsToMidiDin (switchesOffset + 5 * numSwitches));
+}
+
+ZUEditorEngine::~ZUEditorEngine()
+{
+    stopTimer();
+    // Waits for a delivery in progress on the driver's thread; none reaches this engine afterwards.
+    midiManager->removeListener (this);
+}
+
+//==============================================================================
+void ZUEditorEngine::addListener (Listener* listener)
+{
+    if (listener != nullptr)
+        listeners.add (listener);
+}
+
+void ZUEditorEngine::removeListener (Listener* listener)
+{
+    if (listener != nullptr)
+        listeners.remove (listener);
+}
+
+Control* ZUEditorEngine::findControl (int controlType, int index)
+{
+    const auto kind = controlsByType.find (controlType);
+
+    if (kind == controlsByType.end() || ! juce::isPositiveAndBelow (index, kind->second.size()))
+        return nullptr;
+
+    return kind->second.getUnchecked (index);
+}
+
+void ZUEditorEngine::addControlListener (Control::Listener* listener, const int& controlType)
+{
+    if (auto* control = findControl (controlType, 0))
+        control->addListener (listener);
+}
+
+void ZUEditorEngine::addControlListener (Control::Listener* listener, const int& controlType, const juce::uint8& index)
+{
+    if (auto* control = findControl (controlType, index))
+        control->addListener (listener);
+}
+
+void ZUEditorEngine::addTransportListener (Control::Listener* listener, const int& controlType, const int& index)
+{
+    if (controlType != transport)
+        return;
+
+    if (auto* control = findControl (controlType, index))
+        control->addListener (listener);
+}
+
+void ZUEditorEngine::setParameter (const int& controlType, const juce::String& name, const juce::uint8& value, bool notify)
+{
+    if (auto* control = findControl (controlType, 0))
+        control->setParameter (name, value, notify);
+}
+
+void ZUEditorEngine::setControlParameter (const int& controlType, const juce::uint8& index, const juce::String& name,
+                                          const juce::uint8& value, bool notify)
+{
+    if (auto* control = findControl (controlType, index))
+        control->setParameter (name, value, notify);
+}
+
+void ZUEditorEngine::setTransportParameter (const int& controlType, const int& index, const juce::String& name,
+                                            const juce::uint8& value, bool notify)
+{
+    if (controlType != transport)
+        return;
+
+    if (auto* control = findControl (controlType, index))
+        control->setParameter (name, value, notify);
+}
+
+juce::uint8 ZUEditorEngine::getParameterMinimum (const int& controlType, const juce::String& name)
+{
+    if (auto* control = findControl (controlType, 0))
+        return control->getMinValue (name);
+
+    return 0;
+}
+
+juce::uint8 ZUEditorEngine::getParameterMaximum (const int& controlType, const juce::String& name)
+{
+    if (auto* control = findControl (controlType, 0))
+        return control->getMaxValue (name);
+
+    return 0;
+}
+
+void ZUEditorEngine::removeControlListener (Control::Listener* listener)
+{
+    for (auto& kind : controlsByType)
+        for (auto* control : kind.second)
+            control->removeListener (listener);
+}
+
+//==============================================================================
+juce::Array<juce::uint8> ZUEditorEngine::createSysExHeader (juce::uint8 command, juce::uint8 p1, juce::uint8 p2)
+{
+    return { 0xf0, manufacturerId[0], manufacturerId[1], manufacturerId[2], 0x00, sevenBits (productId), command, p1, p2 };
+}
+
+void ZUEditorEngine::send (const juce::Array<juce::uint8>& bytes)
+{
+    midiManager->sendMessage (juce::MidiMessage (bytes.getRawDataPointer(), bytes.size(), 0.0));
+}
+
+void ZUEditorEngine::getPresetFromHardware (juce::uint8 number)
+{
+    if (isTimerRunning() || number > highestPresetNumber)
+        return;
+
+    midiManager->addListener (this);
+
+    retryCount = 0;
+    presetNumber = number;
+    receivedCount = 0;
+
+    std::cout << "number of gets : " << receivedCount << "\r\n"
+              << "starting get\r\n" << std::flush;
+
+    requestPresetBytes (presetNumber);
+}
+
+void ZUEditorEngine::requestPresetBytes (const juce::uint8& number)
+{
+    if (number > highestPresetNumber || receivedCount == dataLength())
+        return;
+
+    receiveBuffer.clearQuick();
+    receiveBuffer.insertMultiple (0, 0, dumpSize);
+    addressReceived.clearQuick();
+    addressReceived.insertMultiple (0, false, dataLength());
+    receivedCount = 0;
+
+    for (int address = 0; address < dataLength(); ++address)
+    {
+        auto request = createSysExHeader (readRequestCommand, 0x00, 0x03);
+        request.addArray ({ number, sevenBits (address >> 7), sevenBits (address), (juce::uint8) 0xf7 });
+        send (request);
+        juce::Thread::sleep (pacing.readRequestPauseMs);
+    }
+
+    // The time-out runs from the last request on.
+    startTimer (pacing.readTimeoutMs);
+}
+
+void ZUEditorEngine::midiMessageReceived (const juce::MidiMessage& message)
+{
+    // Nothing else of a reply is compared: not the maker, the product nor the preset number.
+    if (! message.isSysEx() || message.getRawDataSize() != replySize)
+        return;
+
+    const auto* data = message.getRawData();
+
+    if (data[6] != readReplyCommand)
+        return;
+
+    replyQueue->push (data[9] * 128 + data[10], data[11]);
+}
+
+void ZUEditorEngine::handleReadReply (int address, juce::uint8 value)
+{
+    // Replies past the preset, and any after the attempt completed, are ignored; a repeated
+    // address takes the newer value and counts once.
+    if (receivedCount == dataLength() || ! juce::isPositiveAndBelow (address, addressReceived.size()))
+        return;
+
+    receiveBuffer.set (address, value);
+
+    if (! addressReceived[address])
+    {
+        addressReceived.set (address, true);
+        ++receivedCount;
+    }
+
+    if (receivedCount == dataLength())
+    {
+        stopTimer();
+
+        juce::Array<juce::uint8> dump;
+        dump.insertMultiple (0, 0, headerSize);
+        dump.addArray (receiveBuffer, 0, dataLength());
+        dump.add (0xf7);
+        applyPresetDump (dump);
+    }
+}
+
+void ZUEditorEngine::timerCallback()
+{
+    stopTimer();
+
+    if (retryCount <= 7)
+    {
+        ++retryCount;
+        requestPresetBytes (presetNumber);
+        return;
+    }
+
+    retryCount = 0;
+    midiManager->removeListener (this);
+    listeners.call ([] (Listener& l) { l.midiCommunicationFailed ({}); });
+}
+
+bool ZUEditorEngine::sendPresetToHardware (const juce::uint8& number)
+{
+    if (! (midiManager->isInputOpen() && midiManager->isOutputOpen()))
+    {
+        listeners.call ([] (Listener& l) { l.midiCommunicationFailed ({}); });
+        return false;
+    }
+
+    auto data = createPresetDump (number);
+    data.removeRange (0, headerSize);
+    data.removeLast();
+
+    for (int address = 0; address < data.size(); ++address)
+    {
+        // Bytes from a file may have the high bit set, which would break the message on the wire.
+        auto message = createSysExHeader (writeCommand, 0x00, 0x04);
+        message.addArray ({ sevenBits (number), sevenBits (address >> 7), sevenBits (address),
+                            sevenBits (data.getUnchecked (address)), (juce::uint8) 0xf7 });
+        send (message);
+        juce::Thread::sleep (pacing.writeMessagePauseMs);
+    }
+
+    return midiManager->isInputOpen() && midiManager->isOutputOpen();
+}
+
+void ZUEditorEngine::sendSyncMode (bool external)
+{
+    if (! (midiManager->isInputOpen() && midiManager->isOutputOpen()))
+    {
+        listeners.call ([] (Listener& l) { l.midiCommunicationFailed ({}); });
+        return;
+    }
+
+    auto message = createSysExHeader (syncCommand, 0x00, 0x01);
+    message.addArray ({ (juce::uint8) 0x01, (juce::uint8) (external ? 0x01 : 0x00), (juce::uint8) 0xf7 });
+    send (message);
+}
+
+//==============================================================================
+juce::Array<juce::uint8> ZUEditorEngine::createPresetDump (int number)
+{
+    auto dump = createSysExHeader (0x61, 0x03, 0x51);
+    dump.add ((juce::uint8) number);
+
+    // The order of the offsets, which is not the order of the types.
+    for (int type : { presetName, keybed, rollMode, transport, wheels, sustain, knobs, pads, switches, controlsToMidiDin })
+        for (auto* control : controlsByType[type])
+            dump.addArray (control->getBytes());
+
+    dump.add (0xf7);
+    return dump;
+}
+
+void ZUEditorEngine::applyPresetDump (const juce::Array<juce::uint8>& dump)
+{
+    juce::Array<juce::uint8> data (dump);
+    data.removeRange (0, headerSize);
+    data.removeLast();
+
+    for (auto& kind : controlsByType)
+        for (auto* control : kind.second)
+            control->loadFromDump (data);
+}
+
+void ZUEditorEngine::loadPresetData (const juce::Array<juce::uint8>& dump)
+{
+    if (dump.size() == dumpSize)
+        applyPresetDump (dump);
+}
+
+bool ZUEditorEngine::savePresetFile (const juce::File& file)
+{
+    const auto dump = createPresetDump (0);
+    return file.replaceWithData (dump.getRawDataPointer(), (size_t) dump.size());
+}
+
+bool ZUEditorEngine::loadPresetFile (const juce::File& file)
+{
+    if (! file.exists() || file.getSize() != dumpSize)
+        return false;
+
+    auto stream = file.createInputStream();
+
+    if (stream == nullptr)
+        return false;
+
+    juce::Array<juce::uint8> dump;
+    dump.resize (dumpSize);
+
+    // A file that changed size since the test above is refused rather than half read.
+    if (stream->read (dump.getRawDataPointer(), dumpSize) != dumpSize || ! stream->isExhausted())
+        return false;
+
+    applyPresetDump (dump);
+    return true;
+}
+
+juce::String ZUEditorEngine::getPresetFileWildcard()
+{
+    return presetFileWildcard;
+}
+
+void ZUEditorEngine::setPacing (const Pacing& newPacing)
+{
+    pacing = newPacing;
+}

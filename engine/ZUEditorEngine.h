@@ -1,0 +1,110 @@
+#pragma once
+
+#include "Control.h"
+#include "ControlType.h"
+#include "MidiManager.h"
+
+#include <map>
+
+// One preset of the controller and all traffic about it: the preset's controls, reading it from
+// a slot of the controller (one request per data byte, with a time-out and retries), writing it
+// to a slot, the sync mode, preset files, and the views' access to single parameters.
+class ZUEditorEngine : public juce::ReferenceCountedObject,
+                       public juce::Timer,
+                       public MidiManager::MidiManagerListener
+{
+public:
+    using Ptr = juce::ReferenceCountedObjectPtr<ZUEditorEngine>;
+
+    class Listener
+    {
+    public:
+        virtual ~Listener() = default;
+        // The engine gave up a read, or refused a write or a sync command; message is empty.
+        virtual void midiCommunicationFailed (const juce::String& message) = 0;
+        // Called by the editor window on itself when a preset file was refused.
+        virtual void presetFileError (const juce::String& fileName) = 0;
+    };
+
+    // The protocol's pacing. Tests shorten it; the program never changes it.
+    struct Pacing
+    {
+        int readRequestPauseMs = 3;
+        int writeMessagePauseMs = 8;
+        int readTimeoutMs = 2000;
+    };
+
+    ZUEditorEngine (const juce::uint8& productId, MidiManager& midiManager, const juce::String& presetFileWildcard,
+                    const juce::uint8& maxSplitPoint, const juce::uint8& maxOctave,
+                    const int& numKnobs, const int& numPads, const int& numSwitches);
+
+    ~ZUEditorEngine() override;
+    void timerCallback() override;
+    // Called on the MIDI driver's thread: accepted replies are queued for the message thread.
+    void midiMessageReceived (const juce::MidiMessage& message) override;
+
+    void addListener (Listener* listener);
+    void removeListener (Listener* listener);
+
+    // Parameter access for the views. A type or index that reaches no control does nothing and
+    // answers 0.
+    void addControlListener (Control::Listener* listener, const int& controlType);
+    void addControlListener (Control::Listener* listener, const int& controlType, const juce::uint8& index);
+    void addTransportListener (Control::Listener* listener, const int& controlType, const int& index);
+    void setParameter (const int& controlType, const juce::String& name, const juce::uint8& value, bool notify);
+    void setControlParameter (const int& controlType, const juce::uint8& index, const juce::String& name,
+                              const juce::uint8& value, bool notify);
+    void setTransportParameter (const int& controlType, const int& index, const juce::String& name,
+                                const juce::uint8& value, bool notify);
+    juce::uint8 getParameterMinimum (const int& controlType, const juce::String& name);
+    juce::uint8 getParameterMaximum (const int& controlType, const juce::String& name);
+    void removeControlListener (Control::Listener* listener);
+
+    // Transfers with the controller. Slot n of the controller is preset number n - 1.
+    void getPresetFromHardware (juce::uint8 presetNumber);
+    // False, sending nothing, unless both MIDI ports are open.
+    bool sendPresetToHardware (const juce::uint8& presetNumber);
+    void sendSyncMode (bool external);
+
+    // Whole presets as system-exclusive images (dumpSize bytes: header, preset data, end byte).
+    juce::Array<juce::uint8> createPresetDump (int presetNumber);
+    void applyPresetDump (const juce::Array<juce::uint8>& dump);
+    // Applies the dump only when it is exactly dumpSize bytes long.
+    void loadPresetData (const juce::Array<juce::uint8>& dump);
+    // True when the whole file was written; a failed save leaves an existing file as it was.
+    bool savePresetFile (const juce::File& file);
+    // False, changing nothing, for a missing file, one of another size, or one that cannot be read.
+    bool loadPresetFile (const juce::File& file);
+    juce::String getPresetFileWildcard();
+
+    void setPacing (const Pacing& newPacing);
+
+private:
+    class ReplyQueue;
+
+    void requestPresetBytes (const juce::uint8& presetNumber);
+    juce::Array<juce::uint8> createSysExHeader (juce::uint8 command, juce::uint8 p1, juce::uint8 p2);
+    void handleReadReply (int address, juce::uint8 value);
+    void send (const juce::Array<juce::uint8>& bytes);
+    Control* findControl (int controlType, int index);
+    int dataLength() const noexcept { return dumpSize - 11; }
+
+    MidiManager* midiManager;
+    juce::uint8 productId;
+    int retryCount = 0;
+    int dumpSize;
+    juce::uint8 presetNumber = 0;
+    std::map<int, juce::OwnedArray<Control>> controlsByType;
+    juce::ListenerList<Listener> listeners;
+
+    // The read state: used on the message thread only.
+    juce::Array<juce::uint8> receiveBuffer;
+    juce::Array<bool> addressReceived;
+    int receivedCount = 0;   // distinct data addresses received in the current attempt
+
+    juce::String presetFileWildcard;
+    Pacing pacing;
+    std::unique_ptr<ReplyQueue> replyQueue;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ZUEditorEngine)
+};

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "Control.h"
+
+// One knob.
+class ZUKnob final : public Control
+{
+public:
+    explicit ZUKnob (int offset);
+
+    juce::uint8 getMaxValue (const juce::String& name) override;
+    int getParameterIndex (const juce::String& name) override;
+
+private:
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ZUKnob)
+};

@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and runs the whole test suite three times: a debug build
+# (JUCE assertions and the leak detector on), the same under AddressSanitizer with
+# UndefinedBehaviorSanitizer, and the engine and MIDI tests under ThreadSanitizer.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh
+
+jobs=$(nproc)
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1"
+
+run_suite() {
+    local dir=$1; shift
+    cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=Debug "$@"
+    cmake --build "$dir" -j "$jobs"
+    ctest --test-dir "$dir" -L headless --output-on-failure -j "$jobs" --timeout 600
+    if [ -n "$(ctest --test-dir "$dir" -L x11 -N | grep -E '^ +Test +#')" ]; then
+        xvfb-run -a -s "-screen 0 1600x1000x24" ctest --test-dir "$dir" -L x11 --output-on-failure --timeout 600
+    fi
+}
+
+run_suite build/debug
+run_suite build/asan -DZU_SANITIZER=address -DZU_BUILD_BENCH=OFF
+# TSan's shadow memory needs the address-space layout that randomisation may break.
+setarch "$(uname -m)" -R bash -c "$(declare -f run_suite); jobs=$jobs; run_suite build/tsan -DZU_SANITIZER=thread -DZU_BUILD_GUI=OFF -DZU_BUILD_BENCH=OFF"
+echo "All tests passed."
