@@ -1,0 +1,68 @@
+#pragma once
+
+#include "VirtualMidiPortSet.h"
+
+#include <condition_variable>
+#include <deque>
+#include <thread>
+
+// A ZU49 behind virtual MIDI devices: it keeps 25 presets, answers each read request from its
+// memory, stores each write and records sync messages, like the real controller. Replies go out on
+// the controller's own thread, as a driver's would. On request it drops, duplicates, delays or
+// garbles replies, or answers only some addresses.
+class SimulatedController
+{
+public:
+    static constexpr int numPresets = 25;
+    static constexpr int dataLength = 385;
+
+    struct Behaviour
+    {
+        std::function<bool (int address)> answers;              // null: every address
+        int dropEveryNth = 0;                                    // 0: none dropped
+        bool duplicate = false;                                  // each reply sent twice
+        int delayMs = 0;                                         // before each reply goes out
+        std::function<void (juce::Array<juce::uint8>& reply)> garble;   // changes a reply in place
+    };
+
+    // Plugs in an input and an output device called name (the editor's ends of the cable).
+    SimulatedController (VirtualMidiPortSet& ports, const juce::String& name = "ZU49");
+    ~SimulatedController();
+
+    juce::String getInputIdentifier() const  { return inputId; }    // the editor reads from it
+    juce::String getOutputIdentifier() const { return outputId; }   // the editor writes to it
+
+    void setBehaviour (Behaviour newBehaviour);
+    void setPreset (int number, const juce::Array<juce::uint8>& data);
+    juce::Array<juce::uint8> getPreset (int number) const;
+
+    int getReadRequestCount() const;
+    int getWriteCount() const;
+    juce::Array<bool> getSyncMessages() const;     // true for external
+    // Messages it could not take: a foreign header, a data byte of 0x80 or more, an unknown command.
+    juce::Array<juce::MemoryBlock> getRejectedMessages() const;
+
+    // Waits until every reply asked for so far has gone out.
+    bool waitUntilIdle (int timeoutMs = 10000);
+
+private:
+    struct PendingReply { juce::Array<juce::uint8> bytes; std::chrono::steady_clock::time_point due; };
+
+    void receive (const juce::MidiMessage& message);
+    void sendReplies();
+
+    VirtualMidiPortSet& ports;
+    juce::String inputId, outputId;
+
+    mutable std::mutex lock;
+    std::condition_variable wake, idle;
+    std::deque<PendingReply> pending;
+    bool sending = false, quit = false;
+    Behaviour behaviour;
+    juce::uint8 presets[numPresets][dataLength] {};
+    int readRequests = 0, writes = 0, repliesAskedFor = 0;
+    juce::Array<bool> syncMessages;
+    juce::Array<juce::MemoryBlock> rejected;
+
+    std::thread replyThread;
+};

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "MidiPortSet.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+
+// MIDI devices that exist only in the test: they appear, vanish, share names and fail to open on
+// request. What the program sends to an output device goes to that device's receiver; what the
+// test delivers to an input device reaches every started port open on it, on the test's thread.
+class VirtualMidiPortSet final : public MidiPortSet
+{
+public:
+    using Receiver = std::function<void (const juce::MidiMessage&)>;
+
+    VirtualMidiPortSet() = default;
+    ~VirtualMidiPortSet() override;
+
+    // Each returns the new device's identifier; names need not be unique.
+    juce::String addInputDevice (const juce::String& name);
+    juce::String addOutputDevice (const juce::String& name, Receiver receiver);
+    // Unplugs the device: it is no longer listed, and its open ports carry nothing.
+    void removeDevice (const juce::String& identifier);
+    void setOpenFails (const juce::String& identifier, bool shouldFail);
+
+    // Runs on the calling thread, as a driver's callback would.
+    void deliver (const juce::String& inputIdentifier, const juce::MidiMessage& message);
+
+    int getOpenAttempts (const juce::String& identifier) const;
+    int getOpenPortCount (const juce::String& identifier) const;
+
+    juce::Array<juce::MidiDeviceInfo> getInputDevices() override;
+    juce::Array<juce::MidiDeviceInfo> getOutputDevices() override;
+    std::unique_ptr<InputPort> openInput (const juce::MidiDeviceInfo& device, juce::MidiInputCallback& callback) override;
+    std::unique_ptr<OutputPort> openOutput (const juce::MidiDeviceInfo& device) override;
+
+private:
+    struct Endpoint;
+    struct Device;
+    class VirtualInputPort;
+    class VirtualOutputPort;
+
+    juce::Array<juce::MidiDeviceInfo> listDevices (bool inputs);
+    std::shared_ptr<Device> findDevice (const juce::String& identifier) const;
+
+    mutable std::mutex lock;
+    std::vector<std::shared_ptr<Device>> devices;   // in the order they were plugged in
+    int nextId = 1;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (VirtualMidiPortSet)
+};
