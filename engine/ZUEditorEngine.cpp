@@ -379,7 +379,24 @@ void ZUEditorEngine::loadPresetData (const juce::Array<juce::uint8>& dump)
 bool ZUEditorEngine::savePresetFile (const juce::File& file)
 {
     const auto dump = createPresetDump (0);
-    return file.replaceWithData (dump.getRawDataPointer(), (size_t) dump.size());
+
+    // Written beside the target and renamed over it, so a failed save leaves an existing file as
+    // it was. The flush is checked: a full disk shows only there.
+    juce::TemporaryFile temporary (file, juce::TemporaryFile::useHiddenFile);
+
+    {
+        juce::FileOutputStream out (temporary.getFile());
+
+        if (! out.openedOk() || ! out.write (dump.getRawDataPointer(), (size_t) dump.size()))
+            return false;
+
+        out.flush();
+
+        if (out.getStatus().failed())
+            return false;
+    }
+
+    return temporary.overwriteTargetFileWithTemporary();
 }
 
 bool ZUEditorEngine::loadPresetFile (const juce::File& file)

@@ -1,0 +1,222 @@
+#include "EngineRig.h"
+#include "ManufacturerId.h"
+#include "RecordingControlListener.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace
+{
+    juce::Array<juce::uint8> header (juce::uint8 command, juce::uint8 p1, juce::uint8 p2, juce::uint8 number)
+    {
+        return { 0xf0, manufacturerId[0], manufacturerId[1], manufacturerId[2], 0x00, 0x3f, command, p1, p2, number };
+    }
+
+    juce::Array<juce::uint8> slice (const juce::Array<juce::uint8>& a, int start, int length)
+    {
+        return juce::Array<juce::uint8> (a.getRawDataPointer() + start, length);
+    }
+}
+
+class PresetDump : public ::testing::Test
+{
+protected:
+    EngineRig rig;
+    ZUEditorEngine& engine = *rig.engine;
+};
+
+TEST_F (PresetDump, FramesTheControlsInTheOrderOfTheirOffsets)
+{
+    // One marked byte per control, set through the engine by type, index and name.
+    struct Mark { int type; int index; const char* name; int position; };
+    std::vector<Mark> marks = {
+        { presetName, 0, "Preset Name 16", 15 }, { keybed, 0, "Keybed Transpose", 16 },
+        { keybed, 0, "Upper Keybed Curve", 29 }, { rollMode, 0, "Function", 30 }, { rollMode, 0, "Swing", 33 },
+        { wheels, 0, "Pitch Wheel MIDI Channel", 46 }, { wheels, 0, "Mod Wheel Max", 50 },
+        { sustain, 0, "CC", 51 }, { sustain, 0, "MIDI Channel", 54 }, { controlsToMidiDin, 0, "Transport Midi To DIN", 375 },
+        { controlsToMidiDin, 0, "Switches Midi To DIN", 384 } };
+
+    for (int i = 0; i < 6; ++i)
+        marks.push_back ({ transport, i, "CC", 35 + 2 * i });
+    for (int i = 0; i < 12; ++i)
+        marks.push_back ({ knobs, i, "MIDI Channel", 59 + 5 * i });
+    for (int i = 0; i < 16; ++i)
+        marks.push_back ({ pads, i, "Mode", 115 + 5 * i });
+    for (int i = 0; i < 36; ++i)
+        marks.push_back ({ switches, i, "CC", 196 + 5 * i });
+
+    for (auto& m : marks)
+    {
+        if (m.type == transport)
+            engine.setTransportParameter (m.type, m.index, m.name, 1, false);
+        else
+            engine.setControlParameter (m.type, (juce::uint8) m.index, m.name, 1, false);
+    }
+
+    const auto dump = engine.createPresetDump (0);
+    ASSERT_EQ (dump.size(), 396);
+    EXPECT_EQ (slice (dump, 0, 10), header (0x61, 0x03, 0x51, 0x00));
+    EXPECT_EQ (dump[395], 0xf7);
+
+    juce::Array<juce::uint8> expected;
+    expected.insertMultiple (0, 0, 385);
+    for (auto& m : marks)
+        expected.set (m.position, 1);
+
+    EXPECT_EQ (slice (dump, 10, 385), expected);
+}
+
+TEST_F (PresetDump, AppliedDataComesBackByteForByte)
+{
+    // Every data position distinct from its neighbours: a gap or an overlap between slices shows.
+    const auto dump = dumpWithData ([] (int p) { return (juce::uint8) ((p * 7 + 3) & 0xff); });
+    engine.applyPresetDump (dump);
+
+    EXPECT_EQ (presetData (engine), slice (dump, 10, 385));
+}
+
+TEST_F (PresetDump, ApplyIgnoresTheHeaderAndAnnouncesValuesBeyondTheLimits)
+{
+    RecordingControlListener listener;
+    engine.addControlListener (&listener, keybed);
+
+    auto dump = dumpWithData ([] (int p) { return (juce::uint8) (p == 21 ? 60 : 0); });   // "Split Point"
+    dump.set (6, 0x7e);
+    engine.applyPresetDump (dump);
+
+    ASSERT_EQ (listener.heard.size(), 14u);
+    EXPECT_EQ (listener.heard[5], (Announcement { "Split Point", 60 }));
+    engine.removeControlListener (&listener);
+}
+
+TEST_F (PresetDump, LoadPresetDataTakesOnlyDumpsOfTheRightSize)
+{
+    const auto dump = dumpWithData ([] (int) { return (juce::uint8) 5; });
+
+    for (int size : { 0, 395, 397 })
+    {
+        auto wrong = dump;
+        wrong.resize (size);
+        engine.loadPresetData (wrong);
+        EXPECT_EQ (presetData (engine)[0], 0) << size;
+    }
+
+    engine.loadPresetData (dump);
+    EXPECT_EQ (presetData (engine), slice (dump, 10, 385));
+}
+
+TEST_F (PresetDump, PresetNumberIsItsLowEightBits)
+{
+    EXPECT_EQ (engine.createPresetDump (0)[9], 0x00);
+    EXPECT_EQ (engine.createPresetDump (23)[9], 0x17);
+    EXPECT_EQ (engine.createPresetDump (300)[9], 0x2c);
+}
+
+//==============================================================================
+class PresetFile : public PresetDump
+{
+protected:
+    const juce::File folder = juce::File::getSpecialLocation (juce::File::tempDirectory)
+                                  .getNonexistentChildFile ("zu49-preset-file-test", {}, false);
+
+    void SetUp() override { ASSERT_TRUE (folder.createDirectory()); }
+    void TearDown() override { folder.setReadOnly (false, true); folder.deleteRecursively(); }
+
+    juce::File file (const char* name) { return folder.getChildFile (name); }
+
+    static void write (const juce::File& f, const juce::Array<juce::uint8>& bytes)
+    {
+        ASSERT_TRUE (f.replaceWithData (bytes.getRawDataPointer(), (size_t) bytes.size()));
+    }
+};
+
+TEST_F (PresetFile, SaveWritesTheDumpWithPresetNumberZeroAndLoadGivesItBack)
+{
+    const auto original = dumpWithData ([] (int p) { return (juce::uint8) (p < 16 ? 'A' + p : p % 100); });
+    engine.applyPresetDump (original);
+
+    const auto target = file ("mine.zu4");
+    ASSERT_TRUE (engine.savePresetFile (target));
+
+    juce::MemoryBlock saved;
+    ASSERT_TRUE (target.loadFileAsData (saved));
+    ASSERT_EQ (saved.getSize(), 396u);
+    const juce::Array<juce::uint8> bytes ((const juce::uint8*) saved.getData(), 396);
+    EXPECT_EQ (slice (bytes, 0, 10), header (0x61, 0x03, 0x51, 0x00));
+    EXPECT_EQ (slice (bytes, 10, 385), slice (original, 10, 385));
+    EXPECT_EQ (bytes[395], 0xf7);
+
+    auto other = rig.makeEngine();
+    ASSERT_TRUE (other->loadPresetFile (target));
+    EXPECT_EQ (presetData (*other), slice (original, 10, 385));   // the preset name included
+}
+
+TEST_F (PresetFile, AnyFileOfTheRightSizeIsTakenAsItIs)
+{
+    auto arbitrary = dumpWithData ([] (int p) { return (juce::uint8) (255 - p % 200); });
+    arbitrary.set (0, 0x00);
+    arbitrary.set (395, 0x00);
+    write (file ("odd.zu4"), arbitrary);
+
+    ASSERT_TRUE (engine.loadPresetFile (file ("odd.zu4")));
+    EXPECT_EQ (presetData (engine), slice (arbitrary, 10, 385));
+}
+
+TEST_F (PresetFile, RefusedFilesLeaveThePresetAsItWas)
+{
+    const auto before = dumpWithData ([] (int p) { return (juce::uint8) (p % 3); });
+    engine.applyPresetDump (before);
+
+    auto shortFile = dumpWithData ([] (int) { return (juce::uint8) 9; });
+    auto longFile = shortFile;
+    shortFile.removeLast();
+    longFile.add (0xf7);
+    write (file ("short.zu4"), shortFile);
+    write (file ("long.zu4"), longFile);
+    ASSERT_TRUE (file ("folder.zu4").createDirectory());
+
+    for (auto* name : { "short.zu4", "long.zu4", "missing.zu4", "folder.zu4" })
+    {
+        EXPECT_FALSE (engine.loadPresetFile (file (name))) << name;
+        EXPECT_EQ (presetData (engine), slice (before, 10, 385)) << name;
+    }
+}
+
+TEST_F (PresetFile, UnreadableFileIsRefused)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "root reads every file";
+
+    const auto target = file ("locked.zu4");
+    write (target, dumpWithData ([] (int) { return (juce::uint8) 9; }));
+    ASSERT_EQ (chmod (target.getFullPathName().toRawUTF8(), 0), 0);
+
+    EXPECT_FALSE (engine.loadPresetFile (target));
+    EXPECT_EQ (presetData (engine)[0], 0);
+}
+
+TEST_F (PresetFile, FailedSaveReportsFalseAndKeepsTheOldFile)
+{
+    EXPECT_FALSE (engine.savePresetFile (file ("no such folder").getChildFile ("x.zu4")));
+
+    // A folder of that name with something in it is not replaced.
+    ASSERT_TRUE (file ("taken.zu4").getChildFile ("inside").create());
+    EXPECT_FALSE (engine.savePresetFile (file ("taken.zu4")));
+    EXPECT_TRUE (file ("taken.zu4").getChildFile ("inside").existsAsFile());
+
+    if (geteuid() != 0)   // root writes into read-only folders
+    {
+        const auto existing = file ("old.zu4");
+        const auto oldBytes = dumpWithData ([] (int) { return (juce::uint8) 4; });
+        write (existing, oldBytes);
+        ASSERT_TRUE (folder.setReadOnly (true, false));
+
+        EXPECT_FALSE (engine.savePresetFile (existing));
+
+        juce::MemoryBlock kept;
+        ASSERT_TRUE (existing.loadFileAsData (kept));
+        EXPECT_EQ (kept, juce::MemoryBlock (oldBytes.getRawDataPointer(), 396));
+    }
+}
