@@ -177,6 +177,9 @@ void SimulatedController::sendReplies()
         sl.lock();
         sending = false;
 
+        if (behaviour.gapMs > 0)
+            wake.wait_for (sl, std::chrono::milliseconds (behaviour.gapMs), [this] { return quit; });
+
         if (pending.empty())
             idle.notify_all();
     }

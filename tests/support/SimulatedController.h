@@ -22,6 +22,7 @@ public:
         int dropEveryNth = 0;                                    // 0: none dropped
         bool duplicate = false;                                  // each reply sent twice
         int delayMs = 0;                                         // before each reply goes out
+        int gapMs = 0;                                           // between two replies, a slow line
         std::function<void (juce::Array<juce::uint8>& reply)> garble;   // changes a reply in place
     };
 

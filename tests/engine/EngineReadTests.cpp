@@ -1,0 +1,295 @@
+#include "EngineRig.h"
+#include "ManufacturerId.h"
+#include "RecordingControlListener.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+    juce::Array<juce::uint8> pattern (int seed)
+    {
+        juce::Array<juce::uint8> data;
+        for (int i = 0; i < 385; ++i)
+            data.add ((juce::uint8) ((i * 5 + seed) % 128));
+        return data;
+    }
+
+    juce::MidiMessage reply (int address, int value, std::initializer_list<int> maker = { 0x00, 0x11, 0x22 })
+    {
+        std::vector<juce::uint8> bytes { 0xf0 };
+        for (int b : maker)
+            bytes.push_back ((juce::uint8) b);
+        for (int b : { 0x00, 0x3f, 0x66, 0x00, 0x03, address >> 7, address & 0x7f, value, 0xf7 })
+            bytes.push_back ((juce::uint8) b);
+        return juce::MidiMessage (bytes.data(), (int) bytes.size(), 0.0);
+    }
+}
+
+class EngineRead : public ::testing::Test
+{
+protected:
+    EngineRig rig;
+    ZUEditorEngine& engine = *rig.engine;
+    SimulatedController& controller = rig.controller;
+
+    void SetUp() override { rig.openPorts(); }
+
+    // Until the read completed or failed.
+    bool finishes (const juce::Array<juce::uint8>& expected, int timeoutMs = 10000)
+    {
+        return pumpUntil ([&] { return ! rig.listener.failures.isEmpty() || presetData (engine) == expected; }, timeoutMs);
+    }
+
+    bool fails (int timeoutMs = 20000)
+    {
+        return pumpUntil ([&] { return ! rig.listener.failures.isEmpty(); }, timeoutMs);
+    }
+
+    // Starts a read with the trace lines captured.
+    std::string startRead (int number)
+    {
+        testing::internal::CaptureStdout();
+        engine.getPresetFromHardware ((juce::uint8) number);
+        return testing::internal::GetCapturedStdout();
+    }
+};
+
+TEST_F (EngineRead, AnsweredReadCompletesInOneAttemptAndAnnouncesEveryParameter)
+{
+    controller.setPreset (7, pattern (1));
+    RecordingControlListener knob;
+    engine.addControlListener (&knob, knobs, (juce::uint8) 11);
+
+    EXPECT_EQ (startRead (7), "number of gets : 0\r\nstarting get\r\n");
+    ASSERT_TRUE (finishes (pattern (1)));
+
+    EXPECT_FALSE (engine.isTimerRunning());
+    EXPECT_EQ (controller.getReadRequestCount(), 385);
+    EXPECT_TRUE (rig.listener.failures.isEmpty());
+    const int knob11 = 55 + 5 * 11;
+    EXPECT_EQ (knob.heard, (Announcements { { "Mode", pattern (1)[knob11] }, { "CC", pattern (1)[knob11 + 1] },
+                                            { "Min", pattern (1)[knob11 + 2] }, { "Max", pattern (1)[knob11 + 3] },
+                                            { "MIDI Channel", pattern (1)[knob11 + 4] } }));
+    engine.removeControlListener (&knob);
+
+    // Still listening after success: a late reply changes nothing.
+    rig.ports.deliver (controller.getInputIdentifier(), reply (0, 99));
+    pumpFor (50);
+    EXPECT_EQ (presetData (engine), pattern (1));
+}
+
+TEST_F (EngineRead, PresetNumbersZeroToTwentyFourAreRead)
+{
+    controller.setPreset (0, pattern (2));
+    controller.setPreset (24, pattern (3));
+
+    startRead (24);
+    ASSERT_TRUE (finishes (pattern (3)));
+    startRead (0);
+    ASSERT_TRUE (finishes (pattern (2)));
+}
+
+TEST_F (EngineRead, PresetNumberTwentyFiveIsIgnoredWithoutTrace)
+{
+    EXPECT_EQ (startRead (25), "");
+    EXPECT_EQ (controller.getReadRequestCount(), 0);
+
+    // It did not start listening either: replies for a whole preset reach nobody.
+    for (int a = 0; a < 385; ++a)
+        rig.ports.deliver (controller.getInputIdentifier(), reply (a, 1));
+    pumpFor (50);
+    EXPECT_EQ (presetData (engine)[0], 0);
+}
+
+TEST_F (EngineRead, SecondReadWhileWaitingIsIgnored)
+{
+    controller.setBehaviour ({ [] (int) { return false; } });
+
+    EXPECT_NE (startRead (3), "");
+    EXPECT_TRUE (engine.isTimerRunning());
+    EXPECT_EQ (startRead (4), "");
+    EXPECT_EQ (controller.getReadRequestCount(), 385);
+}
+
+TEST_F (EngineRead, RepeatedRepliesCountOncePerAddress)
+{
+    controller.setPreset (1, pattern (4));
+    SimulatedController::Behaviour b;
+    b.duplicate = true;
+    controller.setBehaviour (b);
+
+    startRead (1);
+    ASSERT_TRUE (finishes (pattern (4)));
+    EXPECT_EQ (controller.getReadRequestCount(), 385);
+}
+
+// Replies that never cover every address of an attempt: the read fails after nine attempts and
+// leaves the preset as it was.
+struct IncompleteCase
+{
+    const char* what;
+    std::function<SimulatedController::Behaviour()> behaviour;
+};
+
+class EngineReadIncomplete : public EngineRead, public ::testing::WithParamInterface<IncompleteCase> {};
+
+TEST_P (EngineReadIncomplete, FailsAfterNineAttempts)
+{
+    rig.engine->setPacing (EngineRig::fastPacing (60));
+    controller.setPreset (2, pattern (5));
+    controller.setBehaviour (GetParam().behaviour());
+    const auto before = dumpWithData ([] (int p) { return (juce::uint8) (p % 11); });
+    engine.applyPresetDump (before);
+
+    startRead (2);
+    ASSERT_TRUE (fails());
+
+    EXPECT_EQ (rig.listener.failures, juce::StringArray { "" });
+    EXPECT_EQ (controller.getReadRequestCount(), 9 * 385);
+    EXPECT_FALSE (engine.isTimerRunning());
+    EXPECT_EQ (presetData (engine), presetData (*[&] { auto e = rig.makeEngine(); e->applyPresetDump (before); return e; }()));
+}
+
+INSTANTIATE_TEST_SUITE_P (Replies, EngineReadIncomplete, ::testing::Values (
+    IncompleteCase { "none", [] { return SimulatedController::Behaviour { [] (int) { return false; } }; } },
+    IncompleteCase { "300 of 385", [] { return SimulatedController::Behaviour { [] (int a) { return a < 300; } }; } },
+    IncompleteCase { "all at address 0", [] {
+        SimulatedController::Behaviour b;
+        b.garble = [] (juce::Array<juce::uint8>& r) { r.set (9, 0); r.set (10, 0); };
+        return b; } },
+    IncompleteCase { "last one past the end", [] {
+        SimulatedController::Behaviour b;
+        b.garble = [] (juce::Array<juce::uint8>& r) { if (r[9] == 3 && r[10] == 0) r.set (10, 1); };
+        return b; } },
+    IncompleteCase { "one byte too long", [] {
+        SimulatedController::Behaviour b;
+        b.garble = [] (juce::Array<juce::uint8>& r) { if (r[10] == 9) r.insert (11, 0); };
+        return b; } },
+    IncompleteCase { "wrong command", [] {
+        SimulatedController::Behaviour b;
+        b.garble = [] (juce::Array<juce::uint8>& r) { if (r[10] == 9) r.set (6, 0x65); };
+        return b; } }),
+    [] (const auto& info) { return juce::String (info.param.what).retainCharacters ("abcdefghijklmnopqrstuvwxyz0123456789").toStdString(); });
+
+TEST_F (EngineRead, FailedReadStopsListeningAndTheNextReadStartsAfresh)
+{
+    rig.engine->setPacing (EngineRig::fastPacing (40));
+    controller.setBehaviour ({ [] (int) { return false; } });
+
+    startRead (6);
+    ASSERT_TRUE (fails());
+
+    // A reply now reaches no engine: a whole preset of them changes nothing.
+    for (int a = 0; a < 385; ++a)
+        rig.ports.deliver (controller.getInputIdentifier(), reply (a, 7));
+    pumpFor (50);
+    EXPECT_EQ (presetData (engine)[0], 0);
+
+    // The retry count went back to 0: the next read makes nine attempts of its own.
+    rig.listener.failures.clear();
+    EXPECT_NE (startRead (6), "");
+    ASSERT_TRUE (fails());
+    EXPECT_EQ (controller.getReadRequestCount(), 18 * 385);
+}
+
+TEST_F (EngineRead, AttemptsAfterAFailedOneStartFromAnEmptyBuffer)
+{
+    controller.setPreset (9, pattern (6));
+    // The first attempt is answered up to address 200 only; the second in full.
+    controller.setBehaviour ({ [n = 0] (int) mutable { return ++n <= 200 || n > 385; } });
+
+    startRead (9);
+    ASSERT_TRUE (finishes (pattern (6)));
+    EXPECT_EQ (controller.getReadRequestCount(), 2 * 385);
+    EXPECT_TRUE (rig.listener.failures.isEmpty());
+}
+
+TEST_F (EngineRead, LateRepliesCountInTheAttemptUnderWay)
+{
+    rig.engine->setPacing (EngineRig::fastPacing (100));
+    controller.setPreset (8, pattern (7));
+    // The first attempt's replies arrive only after its time-out.
+    SimulatedController::Behaviour b;
+    b.delayMs = 150;
+    b.answers = [n = 0] (int) mutable { return ++n <= 385; };
+    controller.setBehaviour (b);
+
+    startRead (8);
+    ASSERT_TRUE (finishes (pattern (7)));
+    EXPECT_EQ (controller.getReadRequestCount(), 2 * 385);
+}
+
+TEST_F (EngineRead, RepliesFromAnyMakerAreAccepted)
+{
+    rig.engine->setPacing (EngineRig::fastPacing (5000));
+    controller.setBehaviour ({ [] (int) { return false; } });
+    startRead (0);
+
+    for (int a = 0; a < 385; ++a)
+        rig.ports.deliver (controller.getInputIdentifier(), reply (a, pattern (0)[a], { 0x00, 0x7e, 0x01 }));
+
+    ASSERT_TRUE (finishes (pattern (0)));
+    EXPECT_FALSE (engine.isTimerRunning());
+}
+
+TEST_F (EngineRead, ReadWithoutPortsFailsAfterItsAttempts)
+{
+    EngineRig bare (EngineRig::fastPacing (30));
+
+    testing::internal::CaptureStdout();
+    bare.engine->getPresetFromHardware (1);
+    EXPECT_EQ (testing::internal::GetCapturedStdout(), "number of gets : 0\r\nstarting get\r\n");
+
+    ASSERT_TRUE (pumpUntil ([&] { return ! bare.listener.failures.isEmpty(); }));
+    pumpFor (100);
+    EXPECT_EQ (bare.listener.failures, juce::StringArray { "" });
+    EXPECT_EQ (bare.controller.getReadRequestCount(), 0);
+}
+
+TEST_F (EngineRead, ListenerThatLeftIsNotTold)
+{
+    rig.engine->setPacing (EngineRig::fastPacing (30));
+    controller.setBehaviour ({ [] (int) { return false; } });
+    RecordingEngineListener leaving;
+    engine.addListener (&leaving);
+    engine.addListener (&leaving);
+
+    startRead (0);
+    engine.removeListener (&leaving);
+    ASSERT_TRUE (fails());
+
+    EXPECT_TRUE (leaving.failures.isEmpty());
+    EXPECT_EQ (rig.listener.failures.size(), 1);
+}
+
+TEST_F (EngineRead, TwoEnginesBothHearTheReplies)
+{
+    controller.setPreset (4, pattern (8));
+    auto second = rig.makeEngine();
+    second->setPacing (EngineRig::fastPacing());
+
+    startRead (4);
+    testing::internal::CaptureStdout();
+    second->getPresetFromHardware (4);   // waits while the first engine's replies still arrive
+    testing::internal::GetCapturedStdout();
+
+    ASSERT_TRUE (finishes (pattern (8)));
+    ASSERT_TRUE (pumpUntil ([&] { return presetData (*second) == pattern (8); }));
+}
+
+TEST_F (EngineRead, EngineReleasedWhileRepliesKeepArriving)
+{
+    controller.setPreset (5, pattern (9));
+    SimulatedController::Behaviour b;
+    b.duplicate = true;
+    b.gapMs = 1;
+    controller.setBehaviour (b);
+
+    startRead (5);
+    pumpFor (100);
+    rig.engine = nullptr;   // the last reference: the engine goes while the driver thread delivers
+
+    // The remaining replies reach the manager with nobody to take them.
+    EXPECT_TRUE (controller.waitUntilIdle());
+    pumpFor (50);
+}
