@@ -27,12 +27,17 @@ struct VirtualMidiPortSet::Device
 class VirtualMidiPortSet::VirtualInputPort final : public MidiPortSet::InputPort
 {
 public:
-    explicit VirtualInputPort (std::shared_ptr<Endpoint> e) : endpoint (std::move (e)) {}
+    VirtualInputPort (VirtualMidiPortSet& set, juce::String id, std::shared_ptr<Endpoint> e)
+        : owner (set), identifier (std::move (id)), endpoint (std::move (e)) {}
 
     ~VirtualInputPort() override
     {
-        const std::lock_guard<std::mutex> sl (endpoint->deliveryLock);
-        endpoint->open = false;
+        {
+            const std::lock_guard<std::mutex> sl (endpoint->deliveryLock);
+            endpoint->open = false;
+        }
+
+        owner.noteClosed (identifier);
     }
 
     void start() override
@@ -42,14 +47,22 @@ public:
     }
 
 private:
+    VirtualMidiPortSet& owner;
+    juce::String identifier;
     std::shared_ptr<Endpoint> endpoint;
 };
 
 class VirtualMidiPortSet::VirtualOutputPort final : public MidiPortSet::OutputPort
 {
 public:
-    VirtualOutputPort (std::shared_ptr<Device> d, std::shared_ptr<bool> alive)
-        : device (std::move (d)), aliveFlag (std::move (alive)) {}
+    VirtualOutputPort (VirtualMidiPortSet& set, std::shared_ptr<Device> d, std::shared_ptr<bool> alive)
+        : owner (set), device (std::move (d)), aliveFlag (std::move (alive)) {}
+
+    ~VirtualOutputPort() override
+    {
+        aliveFlag.reset();
+        owner.noteClosed (device->info.identifier);
+    }
 
     void sendMessageNow (const juce::MidiMessage& message) override
     {
@@ -59,6 +72,7 @@ public:
     }
 
 private:
+    VirtualMidiPortSet& owner;
     std::shared_ptr<Device> device;
     std::shared_ptr<bool> aliveFlag;
 };
@@ -159,6 +173,18 @@ int VirtualMidiPortSet::getOpenPortCount (const juce::String& identifier) const
     return count;
 }
 
+juce::StringArray VirtualMidiPortSet::getCloseLog() const
+{
+    const std::lock_guard<std::mutex> sl (lock);
+    return closeLog;
+}
+
+void VirtualMidiPortSet::noteClosed (const juce::String& identifier)
+{
+    const std::lock_guard<std::mutex> sl (lock);
+    closeLog.add (identifier);
+}
+
 juce::Array<juce::MidiDeviceInfo> VirtualMidiPortSet::listDevices (bool inputs)
 {
     const std::lock_guard<std::mutex> sl (lock);
@@ -202,7 +228,7 @@ std::unique_ptr<MidiPortSet::InputPort> VirtualMidiPortSet::openInput (const juc
     auto endpoint = std::make_shared<Endpoint>();
     endpoint->callback = &callback;
     device->endpoints.push_back (endpoint);
-    return std::make_unique<VirtualInputPort> (endpoint);
+    return std::make_unique<VirtualInputPort> (*this, info.identifier, endpoint);
 }
 
 std::unique_ptr<MidiPortSet::OutputPort> VirtualMidiPortSet::openOutput (const juce::MidiDeviceInfo& info)
@@ -220,5 +246,5 @@ std::unique_ptr<MidiPortSet::OutputPort> VirtualMidiPortSet::openOutput (const j
 
     auto alive = std::make_shared<bool> (true);
     device->outputs.push_back (alive);
-    return std::make_unique<VirtualOutputPort> (device, alive);
+    return std::make_unique<VirtualOutputPort> (*this, device, alive);
 }

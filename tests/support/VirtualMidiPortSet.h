@@ -30,6 +30,8 @@ public:
 
     int getOpenAttempts (const juce::String& identifier) const;
     int getOpenPortCount (const juce::String& identifier) const;
+    // Identifiers of the devices whose ports were closed, in the order they closed.
+    juce::StringArray getCloseLog() const;
 
     juce::Array<juce::MidiDeviceInfo> getInputDevices() override;
     juce::Array<juce::MidiDeviceInfo> getOutputDevices() override;
@@ -44,9 +46,11 @@ private:
 
     juce::Array<juce::MidiDeviceInfo> listDevices (bool inputs);
     std::shared_ptr<Device> findDevice (const juce::String& identifier) const;
+    void noteClosed (const juce::String& identifier);
 
     mutable std::mutex lock;
     std::vector<std::shared_ptr<Device>> devices;   // in the order they were plugged in
+    juce::StringArray closeLog;
     int nextId = 1;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (VirtualMidiPortSet)

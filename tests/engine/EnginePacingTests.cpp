@@ -1,0 +1,56 @@
+// Whole transfers at the protocol's own pauses and time-out.
+
+#include "EngineRig.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+    juce::Array<juce::uint8> pattern()
+    {
+        juce::Array<juce::uint8> data;
+        for (int i = 0; i < 385; ++i)
+            data.add ((juce::uint8) ((i * 13) % 128));
+        return data;
+    }
+}
+
+TEST (EnginePacing, WholeReadAndWriteAtTheRealPauses)
+{
+    EngineRig rig (ZUEditorEngine::Pacing {});
+    rig.openPorts();
+    rig.controller.setPreset (10, pattern());
+
+    const auto readStart = juce::Time::getMillisecondCounterHiRes();
+    testing::internal::CaptureStdout();
+    rig.engine->getPresetFromHardware (10);
+    EXPECT_EQ (testing::internal::GetCapturedStdout(), "number of gets : 0\r\nstarting get\r\n");
+    // The requests alone take 385 pauses of 3 ms.
+    EXPECT_GE (juce::Time::getMillisecondCounterHiRes() - readStart, 385 * 3);
+    ASSERT_TRUE (pumpUntil ([&] { return presetData (*rig.engine) == pattern(); }));
+    EXPECT_FALSE (rig.engine->isTimerRunning());
+
+    const auto writeStart = juce::Time::getMillisecondCounterHiRes();
+    ASSERT_TRUE (rig.engine->sendPresetToHardware (11));
+    EXPECT_GE (juce::Time::getMillisecondCounterHiRes() - writeStart, 385 * 8);
+    EXPECT_EQ (rig.controller.getPreset (11), pattern());
+    EXPECT_TRUE (rig.listener.failures.isEmpty());
+}
+
+TEST (EnginePacing, WholeFailedRead)
+{
+    EngineRig rig (ZUEditorEngine::Pacing {});
+    rig.openPorts();
+    rig.controller.setBehaviour ({ [] (int) { return false; } });
+
+    const auto start = juce::Time::getMillisecondCounterHiRes();
+    testing::internal::CaptureStdout();
+    rig.engine->getPresetFromHardware (0);
+    testing::internal::GetCapturedStdout();
+
+    ASSERT_TRUE (pumpUntil ([&] { return ! rig.listener.failures.isEmpty(); }, 120000));
+    // Nine attempts, each 385 requests 3 ms apart and a 2 s time-out after the last.
+    EXPECT_GE (juce::Time::getMillisecondCounterHiRes() - start, 9 * (385 * 3 + 2000));
+    EXPECT_EQ (rig.listener.failures, juce::StringArray { "" });
+    EXPECT_EQ (rig.controller.getReadRequestCount(), 9 * 385);
+}
