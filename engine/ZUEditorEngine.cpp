@@ -12,6 +12,7 @@
 #include "ZUTransport.h"
 #include "ZUWheels.h"
 
+#include <cmath>
 #include <iostream>
 
 namespace
@@ -246,6 +247,7 @@ void ZUEditorEngine::requestPresetBytes (const juce::uint8& number)
     }
 
     // The time-out runs from the last request on.
+    timeoutDeadline = juce::Time::getMillisecondCounterHiRes() + pacing.readTimeoutMs;
     startTimer (pacing.readTimeoutMs);
 }
 
@@ -292,6 +294,15 @@ void ZUEditorEngine::handleReadReply (int address, juce::uint8 value)
 
 void ZUEditorEngine::timerCallback()
 {
+    // JUCE's timer thread may count time from before the timer was started and fire early.
+    const auto remainingMs = timeoutDeadline - juce::Time::getMillisecondCounterHiRes();
+
+    if (remainingMs >= 1.0)
+    {
+        startTimer ((int) std::ceil (remainingMs));
+        return;
+    }
+
     stopTimer();
 
     if (retryCount <= 7)

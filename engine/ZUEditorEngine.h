@@ -101,6 +101,7 @@ private:
     juce::Array<juce::uint8> receiveBuffer;
     juce::Array<bool> addressReceived;
     int receivedCount = 0;   // distinct data addresses received in the current attempt
+    double timeoutDeadline = 0;
 
     juce::String presetFileWildcard;
     Pacing pacing;
