@@ -70,6 +70,7 @@ TEST_F (EngineRead, AnsweredReadCompletesInOneAttemptAndAnnouncesEveryParameter)
     EXPECT_EQ (knob.heard, (Announcements { { "Mode", pattern (1)[knob11] }, { "CC", pattern (1)[knob11 + 1] },
                                             { "Min", pattern (1)[knob11 + 2] }, { "Max", pattern (1)[knob11 + 3] },
                                             { "MIDI Channel", pattern (1)[knob11 + 4] } }));
+    EXPECT_TRUE (knob.onMessageThread);
     engine.removeControlListener (&knob);
 
     // Still listening after success: a late reply changes nothing.

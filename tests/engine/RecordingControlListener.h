@@ -2,6 +2,8 @@
 
 #include "Control.h"
 
+#include <juce_events/juce_events.h>
+
 #include <ostream>
 #include <vector>
 
@@ -16,9 +18,16 @@ struct Announcement
 
 using Announcements = std::vector<Announcement>;
 
-// Remembers every parameter it is told of, in order.
+// Remembers every parameter it is told of, in order, and whether it was always told on the
+// message thread (listeners update widgets).
 struct RecordingControlListener final : Control::Listener
 {
-    void parameterChanged (juce::String parameterName, int value) override { heard.push_back ({ parameterName, value }); }
+    void parameterChanged (juce::String parameterName, int value) override
+    {
+        heard.push_back ({ parameterName, value });
+        onMessageThread = onMessageThread && juce::MessageManager::existsAndIsCurrentThread();
+    }
+
     Announcements heard;
+    bool onMessageThread = true;
 };

@@ -6,28 +6,29 @@ juce::Array<juce::uint8> defaultPresetDump()
 {
     juce::Array<juce::uint8> d { 0xF0, manufacturerId[0], manufacturerId[1], manufacturerId[2],
                                  0x00, 0x3F, 0x63, 0x02, 0x7F, 0x14 };
+    const auto add = [&d] (std::initializer_list<int> bytes) { for (auto b : bytes) d.add ((juce::uint8) b); };
 
     for (int i = 0; i < 15; ++i)
         d.add (0x30);
     d.add (0x4B);
 
-    d.addArray ({ 12, 3, 0, 4, 1, 0, 12, 3, 0, 4, 12, 3, 0, 4 });   // keybed
-    d.addArray ({ 0, 0, 49, 0 });                                     // roll mode
+    add ({ 12, 3, 0, 4, 1, 0, 12, 3, 0, 4, 12, 3, 0, 4 });   // keybed
+    add ({ 0, 0, 49, 0 });                                     // roll mode
 
-    for (juce::uint8 cc : { 116, 117, 118, 119, 115, 114 })           // transport
-        d.addArray ({ 0, cc });
+    for (int cc : { 116, 117, 118, 119, 115, 114 })           // transport
+        add ({ 0, cc });
 
-    d.addArray ({ 0, 0, 1, 0, 127 });                                 // wheels
-    d.addArray ({ 64, 127, 0, 0 });                                   // sustain
+    add ({ 0, 0, 1, 0, 127 });                                 // wheels
+    add ({ 64, 127, 0, 0 });                                   // sustain
 
     for (int i = 0; i < 12; ++i)
-        d.addArray ({ 0, (juce::uint8) (20 + i), 0, 127, 0 });
+        add ({ 0, 20 + i, 0, 127, 0 });
 
     for (int i = 0; i < 16; ++i)
-        d.addArray ({ 0, (juce::uint8) (48 - 4 * (i / 4) + i % 4), 0, 0, 0 });
+        add ({ 0, 48 - 4 * (i / 4) + i % 4, 0, 0, 0 });
 
     for (int i = 0; i < 36; ++i)
-        d.addArray ({ 0, (juce::uint8) (48 + 16 * (i / 12) + i % 12), 127, 0, 0 });
+        add ({ 0, 48 + 16 * (i / 12) + i % 12, 127, 0, 0 });
 
     for (int i = 0; i < 10; ++i)
         d.add (1);

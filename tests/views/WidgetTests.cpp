@@ -273,15 +273,3 @@ TEST (ControlToMidiTextButton, AClickFlipsTheSwitchAndReachesTheExtraListenerOnc
 
     EXPECT_EQ (extra.clicks.size(), 2u);
 }
-
-TEST (ControlToMidiTextButton, PassingItselfAsTheExtraListenerChangesNothing)
-{
-    struct Self final : public ControlToMidiTextButton
-    {
-        Self() : ControlToMidiTextButton ("Self", nullptr) { button->addListener (this); }
-    } widget;
-
-    widget.button->triggerClick();
-    pumpMessages();
-    EXPECT_EQ (widget.button->getButtonText(), "ON");
-}

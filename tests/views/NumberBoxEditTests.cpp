@@ -1,0 +1,5 @@
+#include "NumberBox.h"
+
+#include <gtest/gtest.h>
+
+TEST (NumberBoxEdit, Placeholder) {}
