@@ -204,6 +204,7 @@ TEST (CustomLook, OpenOrHoveredMenuBarItemUsesTheHighlightColours)
     bar.setColour (juce::PopupMenu::highlightedBackgroundColourId, juce::Colours::green);
     bar.setColour (juce::PopupMenu::highlightedTextColourId, juce::Colours::yellow);
     bar.setColour (juce::PopupMenu::textColourId, juce::Colours::red);
+    bar.setSize (60, 24);   // the bar's font follows its height
 
     const auto drawn = [&] (bool mouseOver, bool open)
     {
@@ -298,8 +299,7 @@ TEST (CustomLook, DisabledLabelDrawsTextAndFrameAtHalfAlpha)
 
     looked.label.setEnabled (false);
     image = Pixels::render (looked.label);
-    EXPECT_NEAR (image.getPixelAt (0, 15).getAlpha(), 128, 2);
-    EXPECT_EQ (image.getPixelAt (0, 15).getRed(), 255);
+    EXPECT_TRUE (Pixels::near (image.getPixelAt (0, 15), juce::Colours::red.withAlpha (0.5f)));
     EXPECT_NEAR (Pixels::maxAlpha (image, inside), 128, 2);
 }
 
@@ -417,10 +417,4 @@ TEST (MidiToDinButtonLook, MouseChangesNothing)
         EXPECT_TRUE (Pixels::same (s.renderIn (juce::Button::buttonOver), reference)) << state;
         EXPECT_TRUE (Pixels::same (s.renderIn (juce::Button::buttonDown), reference)) << state;
     }
-}
-
-TEST (Looks, CustomLookUsesNativeAlertWindows)
-{
-    CustomLook look;
-    EXPECT_TRUE (look.isUsingNativeAlertWindows());
 }

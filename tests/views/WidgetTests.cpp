@@ -24,7 +24,6 @@ namespace
         EXPECT_EQ (label.getJustificationType(), juce::Justification::centredLeft);
         EXPECT_EQ (label.findColour (juce::Label::textColourId), juce::Colours::white);
         EXPECT_EQ (label.getBounds(), bounds);
-        EXPECT_TRUE (label.isVisible());
     }
 }
 
@@ -60,6 +59,7 @@ TEST (NumberBoxWithLabel, IsLaidOutAndColouredWithTheNameOnBothHalves)
     EXPECT_EQ (widget.getChildComponent (0), &box);
     EXPECT_EQ (widget.getChildComponent (1), widget.label.get());
     EXPECT_TRUE (box.isVisible());
+    EXPECT_TRUE (widget.label->isVisible());
     EXPECT_EQ (widget.getBounds(), juce::Rectangle<int>());   // its owner sizes it
 }
 
@@ -113,6 +113,8 @@ TEST (ComboBoxWithLabel, IsAPickOnlyListOfItemsWithIdsFromOne)
     ASSERT_EQ (widget.getNumChildComponents(), 2);
     EXPECT_EQ (widget.getChildComponent (0), &list);
     EXPECT_EQ (widget.getChildComponent (1), widget.label.get());
+    EXPECT_TRUE (list.isVisible());
+    EXPECT_TRUE (widget.label->isVisible());
 
     EXPECT_EQ (list.getSelectedId(), 1);
     EXPECT_EQ (list.getText(), "Red");
@@ -238,6 +240,8 @@ TEST (ControlToMidiTextButton, IsASmallLabelledOffSwitch)
     ASSERT_EQ (widget.getNumChildComponents(), 2);
     EXPECT_EQ (widget.getChildComponent (0), widget.label.get());
     EXPECT_EQ (widget.getChildComponent (1), &button);
+    EXPECT_TRUE (button.isVisible());
+    EXPECT_TRUE (widget.label->isVisible());
 }
 
 TEST (ControlToMidiTextButton, ShowsOnForAnyValueButZeroAndTellsNobody)

@@ -1,5 +1,0 @@
-#include "NumberBox.h"
-
-#include <gtest/gtest.h>
-
-TEST (NumberBoxEdit, Placeholder) {}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "Control.h"
+
+// The controller half of a binding between one widget and one parameter: it hears the model's
+// values as a listener of the parameter's control and writes the widget's values back.
+class ParameterUpdater : public Control::Listener
+{
+public:
+    ~ParameterUpdater() override = default;
+    void parameterChanged (juce::String parameterName, int value) override = 0;
+    // value is what the widget shows.
+    virtual void updateParameter (int value) = 0;
+};
