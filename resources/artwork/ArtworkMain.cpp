@@ -1,0 +1,108 @@
+// Draws the editor's built-in pictures and writes them as PNG files.
+//
+//   zu_artwork --fonts FONT_FOLDER --out PICTURE_FOLDER
+//       writes resource01.png to resource71.png
+//   zu_artwork --fonts FONT_FOLDER --review PICTURE_FOLDER OUTPUT.png
+//       puts the written pictures together as the editor shows them (OUTPUT.png, the main page,
+//       and OUTPUT-keybed.png, the keybed page) and writes every button state on OUTPUT-states.png
+
+#include "PictureCatalogue.h"
+#include "ReviewSheet.h"
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+#include <iostream>
+
+namespace
+{
+    bool writePng (const juce::Image& image, const juce::File& file)
+    {
+        juce::MemoryOutputStream data;
+
+        if (! image.isValid() || ! juce::PNGImageFormat().writeImageToStream (image, data))
+            return false;
+
+        return file.replaceWithData (data.getData(), data.getDataSize());
+    }
+
+    int fail (const juce::String& message)
+    {
+        std::cerr << "zu_artwork: " << message << std::endl;
+        return 1;
+    }
+
+    int drawAll (const ArtworkFonts& fonts, const juce::File& folder)
+    {
+        if (! folder.createDirectory())
+            return fail ("cannot create " + folder.getFullPathName());
+
+        PictureCatalogue catalogue (fonts);
+
+        for (int i = PictureCatalogue::firstIndex; i <= PictureCatalogue::lastIndex; ++i)
+        {
+            const auto file = folder.getChildFile (PictureCatalogue::fileNameFor (i));
+
+            if (! writePng (catalogue.draw (i), file))
+                return fail ("cannot write " + file.getFullPathName());
+        }
+
+        return 0;
+    }
+
+    int review (const ArtworkFonts& fonts, const juce::File& pictureFolder, const juce::File& output)
+    {
+        ReviewSheet sheet (pictureFolder, fonts);
+
+        if (! sheet.isComplete())
+            return fail ("pictures missing in " + pictureFolder.getFullPathName());
+
+        const auto sibling = [&output] (const char* suffix)
+        {
+            return output.getSiblingFile (output.getFileNameWithoutExtension() + suffix + output.getFileExtension());
+        };
+
+        if (! writePng (sheet.drawEditor (0), output)
+            || ! writePng (sheet.drawEditor (6), sibling ("-keybed"))
+            || ! writePng (sheet.drawStates(), sibling ("-states")))
+            return fail ("cannot write " + output.getFullPathName());
+
+        return 0;
+    }
+
+    int run (const juce::StringArray& args)
+    {
+        const auto valueAfter = [&args] (const char* option, int n = 1)
+        {
+            const auto i = args.indexOf (option);
+            return i >= 0 && i + n < args.size() ? args[i + n] : juce::String();
+        };
+
+        const auto fontFolder = valueAfter ("--fonts");
+
+        if (fontFolder.isEmpty() || (valueAfter ("--out").isEmpty() && valueAfter ("--review", 2).isEmpty()))
+            return fail ("usage: zu_artwork --fonts FONT_FOLDER (--out PICTURE_FOLDER | --review PICTURE_FOLDER OUTPUT.png)");
+
+        const auto cwd = juce::File::getCurrentWorkingDirectory();
+        const ArtworkFonts fonts (cwd.getChildFile (fontFolder));
+
+        if (! fonts.isValid())
+            return fail ("cannot read " + juce::String (ArtworkFonts::regularFileName) + " and "
+                         + ArtworkFonts::boldFileName + " in " + fontFolder);
+
+        if (valueAfter ("--out").isNotEmpty())
+            return drawAll (fonts, cwd.getChildFile (valueAfter ("--out")));
+
+        return review (fonts, cwd.getChildFile (valueAfter ("--review")), cwd.getChildFile (valueAfter ("--review", 2)));
+    }
+}
+
+int main (int argc, char** argv)
+{
+    juce::ScopedJuceInitialiser_GUI juce;
+    juce::StringArray args;
+
+    for (int i = 1; i < argc; ++i)
+        args.add (juce::String::fromUTF8 (argv[i]));
+
+    return run (args);
+}

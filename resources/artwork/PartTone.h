@@ -1,0 +1,23 @@
+#pragma once
+
+#include <juce_graphics/juce_graphics.h>
+
+// How one part of the controller picture is lit: as it is, highlighted under the mouse, or lit
+// in blue while its page is shown.
+class PartTone
+{
+public:
+    enum class State { normal, over, down };
+
+    explicit PartTone (State s = State::normal) noexcept : state (s) {}
+
+    // A colour of the part's material as it looks in this state. Over lightens dark materials
+    // and tints light ones blue; down turns every material blue, dark stays dark and light
+    // stays light.
+    juce::Colour operator() (juce::Colour colour) const;
+
+    State getState() const noexcept { return state; }
+
+private:
+    State state;
+};

@@ -1,0 +1,67 @@
+#include "PictureCatalogue.h"
+
+namespace
+{
+    using Part = ProductPanelArtist::Part;
+    using Tone = PartTone::State;
+    using Button = ScreenArtist::ButtonState;
+
+    // Product-picture parts from resource 3 on, three each: over, normal, down.
+    const Part productParts[] = { Part::pads, Part::switches, Part::keybed, Part::knobs,
+                                  Part::wheels, Part::octave, Part::roll, Part::transport };
+    const Tone productTones[] = { Tone::over, Tone::normal, Tone::down };
+
+    // Tabs from resource 37 on, three each: normal, down, over; in the order of their button
+    // names.
+    struct Tab { const char* caption; int width; };
+    const Tab tabs[] = { { "Drum Pads", 132 }, { "Keybed", 132 }, { "Knobs", 132 },
+                         { "Main", 138 }, { "Mod/Pitch", 132 }, { "Roll Mode", 132 },
+                         { "Sustain", 138 }, { "Switches", 132 }, { "Transport", 132 } };
+    const Button tabStates[] = { Button::normal, Button::down, Button::over };
+
+    // Main-page buttons from resource 64 on, two each: normal, over.
+    const char* const mainButtons[] = { "Get Preset from Hardware", "Load Preset from Hard Drive",
+                                        "Save Preset to Hard Drive", "Send Preset to Hardware" };
+
+    // Bank arrows from resource 30 on, three each: normal, down, over; left-pointing first.
+    const Button arrowStates[] = { Button::normal, Button::down, Button::over };
+}
+
+PictureCatalogue::PictureCatalogue (const ArtworkFonts& f)
+    : fonts (f), logo (f), product (f, logo), screens (f, logo)
+{
+}
+
+juce::String PictureCatalogue::fileNameFor (int index)
+{
+    return "resource" + juce::String (index).paddedLeft ('0', 2) + ".png";
+}
+
+juce::Image PictureCatalogue::draw (int index) const
+{
+    if (index == 1)   return screens.drawAbout();
+    if (index == 2)   return product.drawPicture();
+
+    if (index >= 3 && index <= 26)
+        return product.drawPart (productParts[(index - 3) / 3], productTones[(index - 3) % 3]);
+
+    if (index == 27)  return screens.drawDeviceSetupBackground();
+    if (index == 28)  return screens.drawDeviceListPanel();
+    if (index == 29)  return screens.drawEditorBackground();
+
+    if (index >= 30 && index <= 35)
+        return screens.drawArrow (index <= 32, arrowStates[(index - 30) % 3]);
+
+    if (index == 36)  return screens.drawDivider();
+
+    if (index >= 37 && index <= 63)
+    {
+        const auto& tab = tabs[(index - 37) / 3];
+        return screens.drawTab (tab.caption, tab.width, tabStates[(index - 37) % 3]);
+    }
+
+    if (index >= 64 && index <= 71)
+        return screens.drawMainButton (mainButtons[(index - 64) / 2], (index - 64) % 2 == 0 ? Button::normal : Button::over);
+
+    return {};
+}

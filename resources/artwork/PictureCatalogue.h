@@ -1,0 +1,24 @@
+#pragma once
+
+#include "ProductPanelArtist.h"
+#include "ScreenArtist.h"
+
+// Every built-in picture by its resource number, 1 to 71, and the file each is written to.
+class PictureCatalogue
+{
+public:
+    static constexpr int firstIndex = 1;
+    static constexpr int lastIndex = 71;
+
+    explicit PictureCatalogue (const ArtworkFonts& fonts);
+
+    juce::Image draw (int index) const;
+
+    static juce::String fileNameFor (int index);
+
+private:
+    const ArtworkFonts& fonts;
+    LogoArtist logo;
+    ProductPanelArtist product;
+    ScreenArtist screens;
+};

@@ -1,0 +1,139 @@
+#include "ReviewSheet.h"
+#include "PictureCatalogue.h"
+#include "Palette.h"
+
+namespace
+{
+    // The product picture's parts as the selector lays them out, bottom to top, with the page
+    // each selects and the resource of its over picture (normal is one more, down two more).
+    struct PartPlace { int overIndex; int x, y; int viewId; };
+    const PartPlace partPlaces[] = { { 3, 10, 136, 3 }, { 12, 459, 14, 1 }, { 6, 454, 35, 2 },
+                                     { 9, 208, 142, 6 }, { 15, 25, 10, 7 }, { 24, 244, 65, 5 },
+                                     { 21, 338, 65, 4 }, { 18, 244, 65, 6 } };
+
+    // The tab row left to right, with the page each selects and the resource of its normal
+    // picture (down is one more, over two more).
+    struct TabPlace { int normalIndex; int viewId; };
+    const TabPlace tabPlaces[] = { { 46, 0 }, { 43, 1 }, { 58, 2 }, { 37, 3 }, { 52, 4 },
+                                   { 61, 5 }, { 40, 6 }, { 49, 7 }, { 55, 8 } };
+
+    const juce::Point<int> productOrigin { 24, 50 };
+}
+
+ReviewSheet::ReviewSheet (const juce::File& folder, const ArtworkFonts& f) : fonts (f)
+{
+    pictures.add (juce::Image());
+
+    for (int i = PictureCatalogue::firstIndex; i <= PictureCatalogue::lastIndex; ++i)
+        pictures.add (juce::ImageFileFormat::loadFrom (folder.getChildFile (PictureCatalogue::fileNameFor (i))));
+}
+
+bool ReviewSheet::isComplete() const noexcept
+{
+    for (int i = PictureCatalogue::firstIndex; i <= PictureCatalogue::lastIndex; ++i)
+        if (! pictures[i].isValid())
+            return false;
+
+    return true;
+}
+
+juce::Image ReviewSheet::picture (int index) const
+{
+    return pictures[index];
+}
+
+void ReviewSheet::drawProduct (juce::Graphics& g, juce::Point<int> origin, int stateOffset, int markedView) const
+{
+    juce::Graphics::ScopedSaveState state (g);
+    g.reduceClipRegion ({ origin.x, origin.y, 1151, 340 });
+    g.drawImageAt (picture (2), origin.x, origin.y);
+
+    for (const auto& place : partPlaces)
+    {
+        // stateOffset: 0 over, 1 normal, 2 down; a marked part shows its down picture
+        const int offset = place.viewId == markedView ? 2 : stateOffset;
+        g.drawImageAt (picture (place.overIndex + offset), origin.x + place.x, origin.y + place.y);
+    }
+}
+
+void ReviewSheet::drawTabRow (juce::Graphics& g, juce::Point<int> origin, int forcedState, int markedView) const
+{
+    int x = origin.x;
+
+    for (const auto& tab : tabPlaces)
+    {
+        // forcedState: 0 normal, 1 down, 2 over
+        const int offset = tab.viewId == markedView ? 1 : forcedState;
+        const auto image = picture (tab.normalIndex + offset);
+        g.drawImageAt (image, x, origin.y);
+        x += image.getWidth();
+    }
+}
+
+juce::Image ReviewSheet::drawEditor (int viewId) const
+{
+    juce::Image page (juce::Image::RGB, 1200, 700, true);
+    juce::Graphics g (page);
+    g.drawImageAt (picture (29), 0, 0);
+    drawProduct (g, productOrigin, 1, viewId);
+    drawTabRow (g, { 0, 450 }, 0, viewId);
+
+    if (viewId == 0)
+    {
+        // Get, Send, Save, Load, down the left of the main page
+        const int buttons[] = { 64, 70, 68, 66 };
+
+        for (int i = 0; i < 4; ++i)
+            g.drawImageAt (picture (buttons[i]), 5, 495 + 45 * i);
+    }
+    else if (viewId == 6)
+    {
+        g.drawImageAt (picture (36), 250, 490 + 15);
+        g.setColour (Palette::white);
+        g.setFont (fonts.regular (20.0f));
+        g.drawText ("Split Keyboard", juce::Rectangle<int> (110, 490, 300, 20), juce::Justification::centredLeft, false);
+        g.drawText ("Keybed", juce::Rectangle<int> (318, 490, 300, 20), juce::Justification::centredLeft, false);
+    }
+
+    return page;
+}
+
+juce::Image ReviewSheet::drawStates() const
+{
+    juce::Image sheet (juce::Image::RGB, 1200, 1290, true);
+    juce::Graphics g (sheet);
+    g.fillAll (juce::Colour (0xff808285));
+
+    drawProduct (g, { 24, 10 }, 0, -1);     // every part under the mouse
+    drawProduct (g, { 24, 360 }, 2, -1);    // every part pressed
+
+    g.setColour (Palette::blue);
+    g.fillRect (0, 710, 1200, 250);
+    drawTabRow (g, { 0, 712 }, 2, -1);
+    drawTabRow (g, { 0, 757 }, 1, -1);
+
+    for (int i = 0; i < 8; ++i)
+        g.drawImageAt (picture (64 + i), 5 + 260 * (i / 2), 805 + 45 * (i % 2));
+
+    for (int i = 0; i < 6; ++i)
+        g.drawImageAt (picture (30 + i), 20 + 30 * i, 905);
+
+    g.drawImageAt (picture (36), 220, 900);
+
+    g.drawImageAt (picture (1), 20, 975);
+    g.setColour (juce::Colours::black);
+    g.setFont (fonts.regular (15.0f));
+    g.drawText ("Software Version: 1.0.2", juce::Rectangle<int> (20, 975 + 133, 484, 15), juce::Justification::centred, false);
+
+    // the device setup window with its two list panels and captions
+    const juce::Point<int> setup (560, 970);
+    g.drawImageAt (picture (27), setup.x, setup.y);
+    g.drawImageAt (picture (28), setup.x + 15, setup.y + 60);
+    g.drawImageAt (picture (28), setup.x + 15, setup.y + 228);
+    g.setFont (fonts.regular (15.0f));
+    g.drawText ("INPUT", juce::Rectangle<int> (setup.x + 25, setup.y + 44, 41, 18), juce::Justification::centredLeft, true);
+    g.drawText ("OUTPUT", juce::Rectangle<int> (setup.x + 23, setup.y + 216, 57, 11), juce::Justification::centredLeft, true);
+    g.setColour (Palette::white);
+    g.drawText ("Midi Through Port-0", juce::Rectangle<int> (setup.x + 20, setup.y + 69, 300, 22), juce::Justification::centredLeft, true);
+    return sheet;
+}
