@@ -20,7 +20,7 @@ public:
                       juce::Colour plate, juce::Colour glyph, juce::Colour word, juce::Colour model) const;
     float getLockupWidth (float height, bool withModel) const;
 
-    // The maker name alone, spaced out, its capitals filling area's height from the top.
+    // The lettering of maker and model name, sized by the height of their capitals.
     juce::Font wordFont (float capHeight) const;
     juce::Font modelFont (float capHeight) const;
 

@@ -312,10 +312,19 @@ void ProductPanelArtist::drawTransport (juce::Graphics& g, PartTone transport, P
                 break;
             case 4:
             {
-                juce::Path arc;
-                arc.addCentredArc (c.x, c.y, 4.5f, 4.5f, 0.0f, 0.5f, juce::MathConstants<float>::twoPi - 0.3f, true);
-                juce::PathStrokeType (1.4f).createStrokedPath (icon, arc);
-                icon.addTriangle (c.x - 0.8f, c.y - 7.2f, c.x - 0.8f, c.y - 1.8f, c.x + 2.6f, c.y - 4.5f);
+                // two arrows chasing each other round a loop
+                juce::Path loop;
+                loop.startNewSubPath (c.x - 5.0f, c.y + 1.0f);
+                loop.lineTo (c.x - 5.0f, c.y - 0.5f);
+                loop.quadraticTo (c.x - 5.0f, c.y - 3.0f, c.x - 2.5f, c.y - 3.0f);
+                loop.lineTo (c.x + 1.5f, c.y - 3.0f);
+                loop.startNewSubPath (c.x + 5.0f, c.y - 1.0f);
+                loop.lineTo (c.x + 5.0f, c.y + 0.5f);
+                loop.quadraticTo (c.x + 5.0f, c.y + 3.0f, c.x + 2.5f, c.y + 3.0f);
+                loop.lineTo (c.x - 1.5f, c.y + 3.0f);
+                juce::PathStrokeType (1.4f).createStrokedPath (icon, loop);
+                icon.addTriangle (c.x + 1.0f, c.y - 5.5f, c.x + 1.0f, c.y - 0.5f, c.x + 4.0f, c.y - 3.0f);
+                icon.addTriangle (c.x - 1.0f, c.y + 0.5f, c.x - 1.0f, c.y + 5.5f, c.x - 4.0f, c.y + 3.0f);
                 break;
             }
             default:

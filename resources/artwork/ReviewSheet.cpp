@@ -100,7 +100,7 @@ juce::Image ReviewSheet::drawEditor (int viewId) const
 
 juce::Image ReviewSheet::drawStates() const
 {
-    juce::Image sheet (juce::Image::RGB, 1200, 1290, true);
+    juce::Image sheet (juce::Image::RGB, 1200, 1460, true);
     juce::Graphics g (sheet);
     g.fillAll (juce::Colour (0xff808285));
 
@@ -108,7 +108,7 @@ juce::Image ReviewSheet::drawStates() const
     drawProduct (g, { 24, 360 }, 2, -1);    // every part pressed
 
     g.setColour (Palette::blue);
-    g.fillRect (0, 710, 1200, 250);
+    g.fillRect (0, 710, 1200, 300);
     drawTabRow (g, { 0, 712 }, 2, -1);
     drawTabRow (g, { 0, 757 }, 1, -1);
 
@@ -118,15 +118,15 @@ juce::Image ReviewSheet::drawStates() const
     for (int i = 0; i < 6; ++i)
         g.drawImageAt (picture (30 + i), 20 + 30 * i, 905);
 
-    g.drawImageAt (picture (36), 220, 900);
+    g.drawImageAt (picture (36), 1185, 805);
 
-    g.drawImageAt (picture (1), 20, 975);
+    g.drawImageAt (picture (1), 20, 1025);
     g.setColour (juce::Colours::black);
     g.setFont (fonts.regular (15.0f));
-    g.drawText ("Software Version: 1.0.2", juce::Rectangle<int> (20, 975 + 133, 484, 15), juce::Justification::centred, false);
+    g.drawText ("Software Version: 1.0.2", juce::Rectangle<int> (20, 1025 + 133, 484, 15), juce::Justification::centred, false);
 
     // the device setup window with its two list panels and captions
-    const juce::Point<int> setup (560, 970);
+    const juce::Point<int> setup (560, 1025);
     g.drawImageAt (picture (27), setup.x, setup.y);
     g.drawImageAt (picture (28), setup.x + 15, setup.y + 60);
     g.drawImageAt (picture (28), setup.x + 15, setup.y + 228);

@@ -50,7 +50,7 @@ juce::Image ScreenArtist::drawEditorBackground() const
     return image;
 }
 
-juce::Image ScreenArtist::drawTab (const juce::String& caption, int width, ButtonState state) const
+juce::Image ScreenArtist::drawTab (const juce::String& caption, int width, ButtonState state, bool endsRow) const
 {
     constexpr int height = 40;
     juce::Image image (juce::Image::ARGB, width, height, true);
@@ -62,7 +62,7 @@ juce::Image ScreenArtist::drawTab (const juce::String& caption, int width, Butto
     g.setColour (background);
     g.fillAll();
 
-    if (state != ButtonState::down)
+    if (state != ButtonState::down && ! endsRow)
     {
         // the seam to the next tab
         g.setColour (juce::Colour (0xffb9bcbf));

@@ -13,7 +13,8 @@ public:
     ScreenArtist (const ArtworkFonts& fonts, const LogoArtist& logo);
 
     juce::Image drawEditorBackground() const;            // 1200 x 700, opaque, no alpha channel
-    juce::Image drawTab (const juce::String& caption, int width, ButtonState state) const;
+    // endsRow: the tab at the right end of the row has no seam on its right.
+    juce::Image drawTab (const juce::String& caption, int width, ButtonState state, bool endsRow) const;
     juce::Image drawMainButton (const juce::String& caption, ButtonState state) const;
     juce::Image drawArrow (bool pointsLeft, ButtonState state) const;
     juce::Image drawDivider() const;
