@@ -26,8 +26,7 @@ ControlToMidiTextButton::ControlToMidiTextButton (const juce::String& name, juce
 
 ControlToMidiTextButton::~ControlToMidiTextButton()
 {
-    // The look is a member that goes before the button: the button must let go of it first.
-    button->setLookAndFeel (nullptr);
+    // The button goes before the look it uses.
     button.reset();
     label.reset();
 }

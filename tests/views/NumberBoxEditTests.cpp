@@ -1,0 +1,314 @@
+#include "CustomLook.h"
+#include "NumberBox.h"
+#include "SingleParameterControllerNumberBox.h"
+#include "TestPreset.h"
+#include "RecordingListeners.h"
+
+#include <gtest/gtest.h>
+
+#include <dlfcn.h>
+
+namespace
+{
+    // Outside a JUCE application nothing replaces Xlib's default error handler, which ends the
+    // process on the first harmless error of a bare X server (an atom that no window manager
+    // has defined). Errors are ignored instead, as the application's handler does.
+    const bool xErrorsIgnored = []
+    {
+        using Handler = int (*) (void*, void*);
+        using SetHandler = Handler (*) (Handler);
+
+        if (auto* x11 = dlopen ("libX11.so.6", RTLD_LAZY | RTLD_GLOBAL))
+            if (auto set = reinterpret_cast<SetHandler> (dlsym (x11, "XSetErrorHandler")))
+                set ([] (void*, void*) { return 0; });
+
+        return true;
+    }();
+
+    // A window on the display with a number box (0 to 127, showing 42) and a second field that
+    // can take the focus.
+    class EditWindow : public juce::Component
+    {
+    public:
+        EditWindow()
+        {
+            box.setMinimum (0);
+            box.setMaximum (127);
+            box.setValue (42, false);
+            box.addListener (&listener);
+            addAndMakeVisible (box);
+            box.setBounds (10, 10, 100, 18);
+
+            addAndMakeVisible (other);
+            other.setBounds (150, 10, 100, 18);
+
+            setBounds (20, 20, 300, 60);
+            addToDesktop (0);
+            setVisible (true);
+            pump();
+            grabKeyboardFocus();
+            pump();
+        }
+
+        ~EditWindow() override { removeFromDesktop(); }
+
+        static void pump (int ms = 40) { juce::MessageManager::getInstance()->runDispatchLoopUntil (ms); }
+
+        void click (juce::Component& target)
+        {
+            auto* peer = getPeer();
+            const auto pos = getLocalPoint (&target, target.getLocalBounds().getCentre()).toFloat();
+            for (auto mods : { juce::ModifierKeys (juce::ModifierKeys::leftButtonModifier), juce::ModifierKeys() })
+                peer->handleMouseEvent (juce::MouseInputSource::InputSourceType::mouse, pos, mods,
+                                        juce::MouseInputSource::defaultPressure, juce::MouseInputSource::defaultOrientation,
+                                        juce::Time::currentTimeMillis());
+            pump();
+        }
+
+        // Opens the box's editor with a click and types the text in place of its contents.
+        void edit (juce::Component& target, const juce::String& text)
+        {
+            click (target);
+            press (juce::KeyPress::backspaceKey);
+            type (text);
+        }
+
+        void type (const juce::String& text)
+        {
+            for (auto c : text)
+                getPeer()->handleKeyPress (juce::KeyPress ((int) c, {}, c));
+            pump();
+        }
+
+        void press (int keyCode)
+        {
+            getPeer()->handleKeyPress (juce::KeyPress (keyCode));
+            pump();
+        }
+
+        NumberBox box;
+        juce::TextEditor other;
+        RecordingNumberBoxListener listener;
+    };
+}
+
+
+//==============================================================================
+class NumberBoxEditTest : public EditWindow, public ::testing::Test {};
+
+TEST_F (NumberBoxEditTest, ASingleClickOpensAnEditorHoldingTheValueSelectedForTyping)
+{
+    click (box);
+
+    auto* editor = box.getCurrentTextEditor();
+    ASSERT_NE (editor, nullptr);
+    EXPECT_EQ (editor->getText(), "42");
+    EXPECT_EQ (editor->getHighlightedRegion(), juce::Range<int> (0, 2));
+    EXPECT_TRUE (editor->hasKeyboardFocus (false));
+    EXPECT_FALSE (editor->isMultiLine());
+    EXPECT_TRUE (editor->isCaretVisible());
+    EXPECT_FALSE (editor->areScrollbarsShown());
+    EXPECT_NE (dynamic_cast<NumberBox::LookAndFeel*> (&editor->getLookAndFeel()), nullptr);
+    EXPECT_TRUE (listener.heard.empty());
+}
+
+TEST_F (NumberBoxEditTest, OnlyDigitsAndSignsCanBeTyped)
+{
+    click (box);
+    type ("a1 b.2,x+-");
+
+    ASSERT_TRUE (box.isBeingEdited());
+    EXPECT_EQ (box.getCurrentTextEditor()->getText(), "12+-");
+}
+
+TEST_F (NumberBoxEditTest, ReturnAppliesTheTypedNumberAsStringReadsIt)
+{
+    const struct { const char* typed; double value; bool told; } cases[] = {
+        { "-0", 0, true }, { "+7", 7, true }, { "007", 7, true }, { "12-3", 12, true },
+        { "-", 0, true }, { "--5", 0, true }, { "127", 127, true }, { "42", 42, true },
+        { "200", 42, false }, { "-1", 42, false }, { "", 42, false },
+    };
+
+    for (const auto& c : cases)
+    {
+        box.setValue (42, false);
+        listener.heard.clear();
+
+        edit (box, c.typed);
+        press (juce::KeyPress::returnKey);
+        SCOPED_TRACE (c.typed);
+
+        EXPECT_FALSE (box.isBeingEdited());
+        EXPECT_EQ (box.getValue(), c.value);
+        EXPECT_FALSE (std::signbit (box.getValue()));
+        EXPECT_EQ (box.getText(), juce::String (c.value));
+        EXPECT_EQ (listener.heard, c.told ? std::vector<double> { c.value } : std::vector<double>());
+    }
+}
+
+TEST_F (NumberBoxEditTest, EscapeAppliesTheValueFromBeforeTheEditOnceMore)
+{
+    edit (box, "99");
+    press (juce::KeyPress::escapeKey);
+
+    EXPECT_FALSE (box.isBeingEdited());
+    EXPECT_EQ (box.getValue(), 42.0);
+    EXPECT_EQ (box.getText(), "42");
+    EXPECT_EQ (listener.heard, (std::vector<double> { 42 }));
+}
+
+TEST_F (NumberBoxEditTest, FocusGoingToAnotherWindowCommitsLikeReturn)
+{
+    edit (box, "55");
+
+    juce::TextEditor elsewhere;
+    elsewhere.setBounds (20, 200, 100, 20);
+    elsewhere.addToDesktop (0);
+    elsewhere.setVisible (true);
+    pump();
+    elsewhere.grabKeyboardFocus();
+    pump();
+    ASSERT_TRUE (elsewhere.hasKeyboardFocus (true));
+
+    EXPECT_FALSE (box.isBeingEdited());
+    EXPECT_EQ (box.getValue(), 55.0);
+    EXPECT_EQ (listener.heard, (std::vector<double> { 55 }));
+}
+
+TEST_F (NumberBoxEditTest, ClickingElsewhereCommitsLikeReturn)
+{
+    edit (box, "56");
+    click (other);
+
+    EXPECT_FALSE (box.isBeingEdited());
+    EXPECT_EQ (box.getValue(), 56.0);
+    EXPECT_EQ (listener.heard, (std::vector<double> { 56 }));
+}
+
+TEST_F (NumberBoxEditTest, ValueSetWhileTypingEndsTheEditAndTheTypedNumberWinsWhenValid)
+{
+    const struct { const char* typed; double set; double result; std::vector<double> heard; } cases[] = {
+        { "30",  20,  30, { 30, 30 } },   // both valid: told twice, both times of the typed number
+        { "30",  200, 30, { 30 } },
+        { "300", 20,  20, { 20 } },
+        { "300", 200, 42, {} },
+        { "",    20,  0,  { 0, 0 } },     // an empty field reads as zero
+    };
+
+    for (const auto& c : cases)
+    {
+        box.setValue (42, false);
+        listener.heard.clear();
+        edit (box, c.typed);
+        ASSERT_TRUE (box.isBeingEdited());
+        SCOPED_TRACE (juce::String (c.typed) + " then " + juce::String (c.set));
+
+        box.setValue (c.set, true);
+        pump();
+
+        EXPECT_FALSE (box.isBeingEdited());
+        EXPECT_EQ (box.getValue(), c.result);
+        EXPECT_EQ (listener.heard, c.heard);
+    }
+}
+
+TEST (NumberBoxEditLimits, ZeroIsRefusedByABoxFromOneToSixteen)
+{
+    EditWindow window;
+    window.box.setMinimum (1);
+    window.box.setMaximum (16);
+    window.box.setValue (4, false);
+
+    window.edit (window.box, "0");
+    window.press (juce::KeyPress::returnKey);
+
+    EXPECT_EQ (window.box.getValue(), 4.0);
+    EXPECT_EQ (window.box.getText(), "4");
+    EXPECT_TRUE (window.listener.heard.empty());
+}
+
+TEST (NumberBoxEditLifetime, BoxDestroyedDuringAnEditTakesItsEditorAlong)
+{
+    EditWindow window;
+    auto box = std::make_unique<NumberBox>();
+    box->setMaximum (10);
+    window.addAndMakeVisible (*box);
+    box->setBounds (10, 35, 100, 18);
+
+    window.click (*box);
+    ASSERT_TRUE (box->isBeingEdited());
+    box.reset();
+    EditWindow::pump();
+}
+
+//==============================================================================
+TEST (LabelUnderCustomLook, DrawsNoTextOfItsOwnWhileBeingEdited)
+{
+    EditWindow window;
+    CustomLook look;
+    juce::Label label ({}, "HHHH");
+    label.setLookAndFeel (&look);
+    label.setColour (juce::Label::textColourId, juce::Colours::black);
+    label.setColour (juce::Label::outlineColourId, juce::Colours::transparentBlack);
+    label.setEditable (true, false, false);
+    window.addAndMakeVisible (label);
+    label.setBounds (10, 35, 100, 18);
+
+    const auto drawn = [&]
+    {
+        juce::Image image (juce::Image::ARGB, 100, 18, true);
+        juce::Graphics g (image);
+        look.drawLabel (g, label);
+        int maxAlpha = 0;
+        for (int x = 0; x < 100; ++x)
+            for (int y = 0; y < 18; ++y)
+                maxAlpha = juce::jmax (maxAlpha, (int) image.getPixelAt (x, y).getAlpha());
+        return maxAlpha;
+    };
+
+    EXPECT_GT (drawn(), 200);
+    label.showEditor();
+    ASSERT_TRUE (label.isBeingEdited());
+    EXPECT_EQ (drawn(), 0);
+
+    label.hideEditor (true);
+    label.setLookAndFeel (nullptr);
+}
+
+//==============================================================================
+class NumberBoxControllerEditTest : public EngineTest, public EditWindow, public ::testing::Test
+{
+protected:
+    NumberBoxControllerEditTest()
+    {
+        addAndMakeVisible (channel);
+        channel.setBounds (0, 35, 200, 18);
+        engine->loadPresetData (defaultPresetDump());
+    }
+
+    SingleParameterControllerNumberBox channel { engine, "Keybed MIDI Channel", ControlType::keybed, 1, 16, 1 };
+    static constexpr int channelByte = DataPosition::keybed + 2;
+};
+
+TEST_F (NumberBoxControllerEditTest, TypedChannelIsStoredWithoutItsOffset)
+{
+    edit (*channel.numberBox, "16");
+    press (juce::KeyPress::returnKey);
+    EXPECT_EQ (storedByte (channelByte), 15);
+
+    edit (*channel.numberBox, "0");
+    press (juce::KeyPress::returnKey);
+    EXPECT_EQ (channel.numberBox->getValue(), 16.0);
+    EXPECT_EQ (storedByte (channelByte), 15);
+}
+
+TEST_F (NumberBoxControllerEditTest, NumberTypedWhileAPresetArrivesReplacesTheReportedValue)
+{
+    edit (*channel.numberBox, "9");
+    applyDefaultWith (channelByte, 3);
+    pump();
+
+    EXPECT_FALSE (channel.numberBox->isBeingEdited());
+    EXPECT_EQ (channel.numberBox->getValue(), 9.0);
+    EXPECT_EQ (storedByte (channelByte), 8);
+}
