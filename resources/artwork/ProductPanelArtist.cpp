@@ -111,7 +111,7 @@ juce::Image ProductPanelArtist::drawBody() const
     g.setColour (Palette::panelEdge);
     g.strokePath (shape, juce::PathStrokeType (1.0f));
 
-    // light catching the front of the top edge
+    // the top edge catching the light
     auto sheen = juce::ColourGradient::horizontal (juce::Colours::white.withAlpha (0.0f), bodyCorner,
                                                    juce::Colours::white.withAlpha (0.0f), (float) pictureWidth - bodyCorner);
     sheen.addColour (0.5, juce::Colours::white.withAlpha (0.16f));
@@ -132,7 +132,7 @@ void ProductPanelArtist::drawPrint (juce::Graphics& g) const
     fillCentredText (g, "MOD", { 66.0f, 112.0f, 30.0f, 11.0f });
     fillCentredText (g, "OCTAVE", { 244.0f, 53.0f, 59.0f, 10.0f });
 
-    // thin rules that group the block under its labels
+    // a rule under the transport block
     g.setColour (Palette::panelPrint.withAlpha (0.45f));
     g.fillRect (juce::Rectangle<float> (244.0f, 110.5f, 182.0f, 1.0f));
 
