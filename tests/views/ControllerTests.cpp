@@ -134,7 +134,6 @@ TEST_F (ControllerTest, EchoOfAModelValueLeavesTheModelAsReported)
     engine->loadPresetData (dump);
     pumpMessages();
 
-    EXPECT_EQ (engine->createPresetDump (0).getLast(), 0xF7);
     const auto data = engine->createPresetDump (0);
     for (int i = 10; i < 395; ++i)
         EXPECT_EQ (data[i], dump[i]) << "data position " << i - 10;

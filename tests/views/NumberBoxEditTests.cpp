@@ -1,8 +1,8 @@
 #include "CustomLook.h"
 #include "NumberBox.h"
+#include "RecordingListeners.h"
 #include "SingleParameterControllerNumberBox.h"
 #include "TestPreset.h"
-#include "RecordingListeners.h"
 
 #include <gtest/gtest.h>
 
@@ -25,8 +25,8 @@ namespace
         return true;
     }();
 
-    // A window on the display with a number box (0 to 127, showing 42) and a second field that
-    // can take the focus.
+    // A window on the display with a number box (0 to 127, showing 42) and a second field to
+    // click on.
     class EditWindow : public juce::Component
     {
     public:
