@@ -79,7 +79,7 @@ void CustomLook::drawMenuBarItem (juce::Graphics& g, int width, int height, int 
     g.drawFittedText (itemText, 0, 0, width, height, juce::Justification::centred, 1, 0.7f);
 }
 
-// The button area and its pressed state play no part: the whole box is drawn alike.
+// The button area and its pressed state are not used: the whole box is drawn alike.
 void CustomLook::drawComboBox (juce::Graphics& g, int width, int height, bool, int, int, int, int,
                                juce::ComboBox& box)
 {
