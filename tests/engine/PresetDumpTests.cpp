@@ -118,8 +118,9 @@ TEST_F (PresetDump, PresetNumberIsItsLowEightBits)
 class PresetFile : public PresetDump
 {
 protected:
+    // One folder per process: the tests run in parallel.
     const juce::File folder = juce::File::getSpecialLocation (juce::File::tempDirectory)
-                                  .getNonexistentChildFile ("zu49-preset-file-test", {}, false);
+                                  .getNonexistentChildFile ("zu49-preset-file-test-" + juce::String (getpid()), {}, false);
 
     void SetUp() override { ASSERT_TRUE (folder.createDirectory()); }
     void TearDown() override { folder.setReadOnly (false, true); folder.deleteRecursively(); }

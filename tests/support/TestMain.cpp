@@ -12,6 +12,10 @@
 #include <cstdio>
 #include <cstdlib>
 
+#if JUCE_MODULE_AVAILABLE_juce_gui_basics
+ #include <dlfcn.h>
+#endif
+
 namespace
 {
     std::atomic<bool> testsFinished { false };
@@ -32,12 +36,29 @@ namespace
         }
     };
 
+   #if JUCE_MODULE_AVAILABLE_juce_gui_basics
+    // Outside a JUCE application nothing replaces Xlib's default error handler, which ends the
+    // process on the first harmless error of a bare X server (an atom that no window manager has
+    // defined). Errors are ignored instead, as the application's handler does. Xlib is loaded the
+    // way JUCE loads it, so that its headers' macros stay out of this file.
+    void ignoreXErrors()
+    {
+        using Handler = int (*) (void*, void*);
+        using SetHandler = Handler (*) (Handler);
+
+        if (auto* x11 = dlopen ("libX11.so.6", RTLD_LAZY | RTLD_GLOBAL))
+            if (auto set = reinterpret_cast<SetHandler> (dlsym (x11, "XSetErrorHandler")))
+                set ([] (void*, void*) { return 0; });
+    }
+   #endif
+
     class JuceEnvironment final : public ::testing::Environment
     {
     public:
         void SetUp() override
         {
            #if JUCE_MODULE_AVAILABLE_juce_gui_basics
+            ignoreXErrors();
             juceInitialiser = std::make_unique<juce::ScopedJuceInitialiser_GUI>();
            #else
             juce::MessageManager::getInstance();

@@ -6,25 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include <dlfcn.h>
-
 namespace
 {
-    // Outside a JUCE application nothing replaces Xlib's default error handler, which ends the
-    // process on the first harmless error of a bare X server (an atom that no window manager
-    // has defined). Errors are ignored instead, as the application's handler does.
-    const bool xErrorsIgnored = []
-    {
-        using Handler = int (*) (void*, void*);
-        using SetHandler = Handler (*) (Handler);
-
-        if (auto* x11 = dlopen ("libX11.so.6", RTLD_LAZY | RTLD_GLOBAL))
-            if (auto set = reinterpret_cast<SetHandler> (dlsym (x11, "XSetErrorHandler")))
-                set ([] (void*, void*) { return 0; });
-
-        return true;
-    }();
-
     // A window on the display with a number box (0 to 127, showing 42) and a second field to
     // click on.
     class EditWindow : public juce::Component
