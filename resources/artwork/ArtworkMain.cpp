@@ -1,12 +1,13 @@
 // Draws the editor's built-in pictures and writes them as PNG files.
 //
 //   zu_artwork --fonts FONT_FOLDER --out PICTURE_FOLDER
-//       writes resource01.png to resource71.png
+//       writes resource01.png to resource71.png, each of the length in bytes the editor expects
 //   zu_artwork --fonts FONT_FOLDER --review PICTURE_FOLDER OUTPUT.png
 //       puts the written pictures together as the editor shows them (OUTPUT.png, the main page,
 //       and OUTPUT-keybed.png, the keybed page) and writes every button state on OUTPUT-states.png
 
 #include "PictureCatalogue.h"
+#include "PngPacker.h"
 #include "ReviewSheet.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -41,8 +42,13 @@ namespace
         for (int i = PictureCatalogue::firstIndex; i <= PictureCatalogue::lastIndex; ++i)
         {
             const auto file = folder.getChildFile (PictureCatalogue::fileNameFor (i));
+            juce::String error;
+            const auto png = PngPacker::pack (catalogue.draw (i), PictureCatalogue::byteLengthOf (i), error);
 
-            if (! writePng (catalogue.draw (i), file))
+            if (png.isEmpty())
+                return fail (file.getFileName() + ": " + error);
+
+            if (! file.replaceWithData (png.getData(), png.getSize()))
                 return fail ("cannot write " + file.getFullPathName());
         }
 

@@ -2,7 +2,7 @@
 
 #include <juce_graphics/juce_graphics.h>
 
-// A fine, even grain laid over a picture so that plain fields read as paper or painted metal.
+// A fine, even grain laid over a picture so that plain fields read as paper.
 // The noise comes from a seeded generator: the same seed gives the same grain in every run.
 class Grain
 {

@@ -1,5 +1,7 @@
 #include "PictureCatalogue.h"
 
+#include <iterator>
+
 namespace
 {
     using Part = ProductPanelArtist::Part;
@@ -25,6 +27,18 @@ namespace
 
     // Bank arrows from resource 30 on, three each: normal, down, over; left-pointing first.
     const Button arrowStates[] = { Button::normal, Button::down, Button::over };
+
+    // File lengths in bytes of resources 1 to 71; a row starts at each multiple of ten.
+    const int byteLengths[] = {
+                78533, 33735, 16044, 16644, 15865, 34376, 35172, 33605, 32322,
+        29337,  35835, 12415, 11655, 12907,  7286,  7528,  7829,  4858,  4908,
+         4826,   3857,  3903,  3850, 11181, 11469, 11064, 90813,  3484, 345876,
+         3000,   3098,  3039,  2989,  3066,  3040,  2830,  3841,  3843,  3766,
+         3794,   3792,  3704,  3609,  3615,  3555,  3409,  3412,  3380,  3852,
+         3852,   3792,  3831,  3834,  3741,  3782,  3775,  3695,  3984,  3984,
+         3901,   3849,  3856,  3792,  4787,  4689,  4942,  4787,  4799,  4640,
+         4614,   4500 };
+    static_assert (std::size (byteLengths) == PictureCatalogue::lastIndex);
 }
 
 PictureCatalogue::PictureCatalogue (const ArtworkFonts& f)
@@ -35,6 +49,11 @@ PictureCatalogue::PictureCatalogue (const ArtworkFonts& f)
 juce::String PictureCatalogue::fileNameFor (int index)
 {
     return "resource" + juce::String (index).paddedLeft ('0', 2) + ".png";
+}
+
+int PictureCatalogue::byteLengthOf (int index)
+{
+    return index >= firstIndex && index <= lastIndex ? byteLengths[index - firstIndex] : 0;
 }
 
 juce::Image PictureCatalogue::draw (int index) const

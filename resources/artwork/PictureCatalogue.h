@@ -15,6 +15,8 @@ public:
     juce::Image draw (int index) const;
 
     static juce::String fileNameFor (int index);
+    // The length in bytes the editor expects of the picture's file.
+    static int byteLengthOf (int index);
 
 private:
     const ArtworkFonts& fonts;

@@ -1,5 +1,4 @@
 #include "ProductPanelArtist.h"
-#include "Grain.h"
 #include "Palette.h"
 
 namespace
@@ -95,18 +94,14 @@ juce::Image ProductPanelArtist::drawBody() const
     juce::Image image (juce::Image::ARGB, pictureWidth, canvasHeight, true);
     const auto outline = juce::Rectangle<float> (0.0f, 0.0f, (float) pictureWidth, (float) canvasHeight);
 
-    {
-        juce::Graphics g (image);
-        juce::Path shape;
-        shape.addRoundedRectangle (outline, bodyCorner);
-        g.setGradientFill (juce::ColourGradient::vertical (Palette::panelTop, 0.0f, Palette::panelBottom, (float) canvasHeight));
-        g.fillPath (shape);
-    }
-
-    Grain::apply (image, image.getBounds(), 3, 0x5a49);
-
+    // A smooth finish without grain: noise would not fit the picture into its file length.
     juce::Graphics g (image);
     juce::Path shape;
+    shape.addRoundedRectangle (outline, bodyCorner);
+    g.setGradientFill (juce::ColourGradient::vertical (Palette::panelTop, 0.0f, Palette::panelBottom, (float) canvasHeight));
+    g.fillPath (shape);
+
+    shape.clear();
     shape.addRoundedRectangle (outline.reduced (0.5f), bodyCorner - 0.5f);
     g.setColour (Palette::panelEdge);
     g.strokePath (shape, juce::PathStrokeType (1.0f));

@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <functional>
+#include <iterator>
+
 namespace
 {
     const juce::Colour blue { 0xff0093d0 };
@@ -35,6 +39,19 @@ namespace
         if (index >= 64 && index <= 71)     return { 249, 35 };
         return { 0, 0 };
     }
+
+    // The length in bytes every user of a picture passes to the image cache, by index; a row
+    // starts at each multiple of ten.
+    const int byteLengths[] = {
+          396,  78533, 33735, 16044, 16644, 15865, 34376, 35172, 33605, 32322,
+        29337,  35835, 12415, 11655, 12907,  7286,  7528,  7829,  4858,  4908,
+         4826,   3857,  3903,  3850, 11181, 11469, 11064, 90813,  3484, 345876,
+         3000,   3098,  3039,  2989,  3066,  3040,  2830,  3841,  3843,  3766,
+         3794,   3792,  3704,  3609,  3615,  3555,  3409,  3412,  3380,  3852,
+         3852,   3792,  3831,  3834,  3741,  3782,  3775,  3695,  3984,  3984,
+         3901,   3849,  3856,  3792,  4787,  4689,  4942,  4787,  4799,  4640,
+         4614,   4500 };
+    static_assert (std::size (byteLengths) == ResourceTable::numResources);
 
     juce::uint32 bigEndian (const juce::uint8* p)
     {
@@ -101,6 +118,7 @@ TEST (Pictures, EveryIndexIsACompletePngOfItsSize)
         const auto size = expectedSize (index);
 
         ASSERT_TRUE (header.valid);
+        EXPECT_EQ (ResourceTable::getSize (index), byteLengths[index]);
         EXPECT_TRUE (endsWithIend (index));
         EXPECT_EQ (header.width, (juce::uint32) size.width);
         EXPECT_EQ (header.height, (juce::uint32) size.height);
