@@ -15,6 +15,7 @@ namespace
     constexpr int keysLeft = 219;
     constexpr int keyPitch = 31;
     constexpr int keysTop = 149;
+    constexpr int keysBottom = 334;     // below it, the body's front rail
     constexpr int numWhiteKeys = 29;
 
     void fillCentredText (juce::Graphics& g, const juce::String& text, juce::Rectangle<float> area)
@@ -115,7 +116,7 @@ juce::Image ProductPanelArtist::drawBody() const
 
     // the recess that holds the keybed, a shade deeper than the body
     g.setColour (juce::Colours::black.withAlpha (0.22f));
-    g.fillRoundedRectangle ({ 204.0f, 138.0f, 928.0f, (float) canvasHeight }, 4.0f);
+    g.fillRoundedRectangle ({ 204.0f, 138.0f, 928.0f, (float) keysBottom + 2.0f - 138.0f }, 4.0f);
     return image;
 }
 
@@ -263,8 +264,9 @@ void ProductPanelArtist::drawSwitches (juce::Graphics& g, PartTone tone) const
 void ProductPanelArtist::drawTransport (juce::Graphics& g, PartTone transport, PartTone octave, PartTone roll) const
 {
     // the top row: octave down and up, and tap tempo, which doubles as the roll button
-    const juce::Rectangle<float> down (244.0f, 65.0f, 28.0f, 18.0f), up (275.0f, 65.0f, 28.0f, 18.0f),
-                                 tempo (338.0f, 65.0f, 28.0f, 18.0f);
+    // as wide as the transport buttons below them, so that DOWN and UP stand on their columns
+    const juce::Rectangle<float> down (244.0f, 65.0f, 27.0f, 18.0f), up (275.0f, 65.0f, 27.0f, 18.0f),
+                                 tempo (338.0f, 65.0f, 27.0f, 18.0f);
     drawRubberButton (g, down, 3.0f, octave);
     drawRubberButton (g, up, 3.0f, octave);
     drawRubberButton (g, tempo, 3.0f, roll);
@@ -341,7 +343,7 @@ void ProductPanelArtist::drawTransport (juce::Graphics& g, PartTone transport, P
 
 void ProductPanelArtist::drawKeybed (juce::Graphics& g, PartTone tone) const
 {
-    const auto area = boundsOf (Part::keybed).toFloat();
+    const auto area = boundsOf (Part::keybed).toFloat().withBottom ((float) keysBottom);
 
     // the key slip with its strip of felt, the dark bed, and the cheeks at both ends
     g.setColour (juce::Colour (0xff0b0b0c));

@@ -88,11 +88,13 @@ juce::Image ReviewSheet::drawEditor (int viewId) const
     }
     else if (viewId == 6)
     {
+        // the page's panels stand 10 pixels down, the divider 15; each title is the top row
+        // of its panel
         g.drawImageAt (picture (36), 250, 490 + 15);
         g.setColour (Palette::white);
         g.setFont (fonts.regular (20.0f));
-        g.drawText ("Split Keyboard", juce::Rectangle<int> (110, 490, 300, 20), juce::Justification::centredLeft, false);
-        g.drawText ("Keybed", juce::Rectangle<int> (318, 490, 300, 20), juce::Justification::centredLeft, false);
+        g.drawText ("Split Keyboard", juce::Rectangle<int> (40 + 70, 490 + 10, 300, 20), juce::Justification::centredLeft, false);
+        g.drawText ("Keybed", juce::Rectangle<int> (258 + 60, 490 + 10, 300, 20), juce::Justification::centredLeft, false);
     }
 
     return page;
