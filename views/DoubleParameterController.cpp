@@ -1,8 +1,9 @@
 #include "DoubleParameterController.h"
 
-DoubleParameterController::DoubleParameterController (UIParameterInterface* uiToUpdate, const ZUEditorEngine::Ptr& e,
+DoubleParameterController::DoubleParameterController (UIParameterInterface* uiToUpdate,
+                                                      const ZUEditorEngine::Ptr& engineToUse,
                                                       const juce::String& name, int index, int type, int offset)
-    : ui (uiToUpdate), engine (e), parameterName (name), controlIndex ((juce::uint8) (index & 0xff)),
+    : ui (uiToUpdate), engine (engineToUse), parameterName (name), controlIndex ((juce::uint8) (index & 0xff)),
       controlType (type), displayOffset (offset)
 {
     engine->addControlListener (this, controlType, controlIndex);
@@ -21,6 +22,5 @@ void DoubleParameterController::parameterChanged (juce::String name, int value)
 
 void DoubleParameterController::updateParameter (int value)
 {
-    engine->setControlParameter (controlType, controlIndex, parameterName,
-                                 (juce::uint8) ((value - displayOffset) & 0xff), false);
+    engine->setControlParameter (controlType, controlIndex, parameterName, storedByte (value, displayOffset), false);
 }

@@ -1,8 +1,9 @@
 #include "SingleParameterController.h"
 
-SingleParameterController::SingleParameterController (UIParameterInterface* uiToUpdate, const ZUEditorEngine::Ptr& e,
+SingleParameterController::SingleParameterController (UIParameterInterface* uiToUpdate,
+                                                      const ZUEditorEngine::Ptr& engineToUse,
                                                       const juce::String& name, int type, int offset)
-    : ui (uiToUpdate), engine (e), parameterName (name), controlType (type), displayOffset (offset)
+    : ui (uiToUpdate), engine (engineToUse), parameterName (name), controlType (type), displayOffset (offset)
 {
     engine->addControlListener (this, controlType);
 }
@@ -20,5 +21,5 @@ void SingleParameterController::parameterChanged (juce::String name, int value)
 
 void SingleParameterController::updateParameter (int value)
 {
-    engine->setParameter (controlType, parameterName, (juce::uint8) ((value - displayOffset) & 0xff), false);
+    engine->setParameter (controlType, parameterName, storedByte (value, displayOffset), false);
 }

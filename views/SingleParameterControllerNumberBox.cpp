@@ -1,7 +1,6 @@
 #include "SingleParameterControllerNumberBox.h"
 
-SingleParameterControllerNumberBox::SingleParameterControllerNumberBox (
-                                                                        const ZUEditorEngine::Ptr& engineToUse,
+SingleParameterControllerNumberBox::SingleParameterControllerNumberBox (const ZUEditorEngine::Ptr& engineToUse,
                                                                         const juce::String& name, int type,
                                                                         int minimum, int maximum, int offset)
     : NumberBoxWithLabel (minimum, maximum, name, this),

@@ -1,8 +1,8 @@
 #include "TransportController.h"
 
-TransportController::TransportController (UIParameterInterface* uiToUpdate, const ZUEditorEngine::Ptr& e,
+TransportController::TransportController (UIParameterInterface* uiToUpdate, const ZUEditorEngine::Ptr& engineToUse,
                                           const juce::String& name, int index)
-    : ui (uiToUpdate), engine (e), parameterName (name), transportIndex (index)
+    : ui (uiToUpdate), engine (engineToUse), parameterName (name), transportIndex (index)
 {
     engine->addTransportListener (this, ControlType::transport, transportIndex);
 }
@@ -20,6 +20,6 @@ void TransportController::parameterChanged (juce::String name, int value)
 
 void TransportController::updateParameter (int value)
 {
-    engine->setTransportParameter (ControlType::transport, transportIndex, parameterName,
-                                   (juce::uint8) (value & 0xff), false);
+    // Transport widgets show the byte as it is.
+    engine->setTransportParameter (ControlType::transport, transportIndex, parameterName, storedByte (value, 0), false);
 }
