@@ -73,11 +73,45 @@ namespace
         return { true, bigEndian (p + 16), bigEndian (p + 20), p[24], p[25] };
     }
 
-    bool endsWithIend (int index)
+    juce::uint32 crc32 (const juce::uint8* p, size_t n)
+    {
+        juce::uint32 c = 0xffffffffu;
+
+        for (size_t i = 0; i < n; ++i)
+        {
+            c ^= p[i];
+
+            for (int k = 0; k < 8; ++k)
+                c = (c & 1) != 0 ? 0xedb88320u ^ (c >> 1) : c >> 1;
+        }
+
+        return c ^ 0xffffffffu;
+    }
+
+    // The types of the file's chunks in order, as long as each is whole and its CRC right; the
+    // walk must end exactly at the end of the block. Decoders skip an ancillary chunk with a
+    // wrong CRC, so decoding alone would not tell.
+    juce::StringArray soundChunks (int index)
     {
         const auto* p = static_cast<const juce::uint8*> (ResourceTable::getData (index));
-        const auto size = ResourceTable::getSize (index);
-        return size > 12 && std::memcmp (p + size - 8, "IEND", 4) == 0;
+        const auto size = (size_t) ResourceTable::getSize (index);
+        juce::StringArray types;
+
+        for (size_t at = 8; at < size;)
+        {
+            const auto length = at + 12 <= size ? bigEndian (p + at) : 0;
+
+            if (at + 12 > size || at + 12 + length > size || crc32 (p + at + 4, 4 + length) != bigEndian (p + at + 8 + length))
+            {
+                types.add ("broken");
+                break;
+            }
+
+            types.add (juce::String (reinterpret_cast<const char*> (p + at + 4), 4));
+            at += 12 + length;
+        }
+
+        return types;
     }
 
     int countPixels (const juce::Image& image, juce::Rectangle<int> area, std::function<bool (juce::Colour)> test)
@@ -119,7 +153,10 @@ TEST (Pictures, EveryIndexIsACompletePngOfItsSize)
 
         ASSERT_TRUE (header.valid);
         EXPECT_EQ (ResourceTable::getSize (index), byteLengths[index]);
-        EXPECT_TRUE (endsWithIend (index));
+        const auto chunks = soundChunks (index);
+        EXPECT_EQ (chunks[0].toStdString(), "IHDR");
+        EXPECT_TRUE (chunks.contains ("IDAT"));
+        EXPECT_EQ (chunks[chunks.size() - 1].toStdString(), "IEND") << chunks.joinIntoString (" ");
         EXPECT_EQ (header.width, (juce::uint32) size.width);
         EXPECT_EQ (header.height, (juce::uint32) size.height);
         EXPECT_EQ (header.bitDepth, 8);
