@@ -1,10 +1,10 @@
 #include "ControlToMidiControllerButton.h"
 #include "DoubleParameterControllerComboBox.h"
 #include "DoubleParamterControllerNumberBox.h"
+#include "EngineTest.h"
 #include "RecordingListeners.h"
 #include "SingleParameterControllerComboBox.h"
 #include "SingleParameterControllerNumberBox.h"
-#include "TestPreset.h"
 #include "TransportControllerComboBox.h"
 #include "TransportControllerNumberBox.h"
 

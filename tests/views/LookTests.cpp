@@ -8,16 +8,16 @@ using Pixels::accent;
 
 namespace
 {
-    // A text button without text, so that only its plate and frame are drawn.
-    struct PlainButton
+    // A text button drawn by the given look, rendered in one mouse state after another.
+    struct LookedButton
     {
-        explicit PlainButton (juce::LookAndFeel& look)
+        LookedButton (juce::LookAndFeel& look, int width, int height)
         {
             button.setLookAndFeel (&look);
-            button.setSize (40, 20);
+            button.setSize (width, height);
         }
 
-        ~PlainButton() { button.setLookAndFeel (nullptr); }
+        ~LookedButton() { button.setLookAndFeel (nullptr); }
 
         juce::Image renderIn (juce::Button::ButtonState state)
         {
@@ -33,7 +33,7 @@ namespace
 TEST (CustomLook, ButtonPlateFollowsTheMouseAndIgnoresTheButtonsColour)
 {
     CustomLook look;
-    PlainButton plain (look);
+    LookedButton plain (look, 40, 20);   // no text: only the plate and the frame are drawn
     plain.button.setColour (juce::TextButton::buttonColourId, juce::Colours::red);
     plain.button.setColour (juce::TextButton::buttonOnColourId, juce::Colours::red);
 
@@ -357,25 +357,15 @@ TEST (CustomLook, LabelTooNarrowForItsTextEndsInAnEllipsis)
 //==============================================================================
 namespace
 {
-    struct Switch
+    // An ON/OFF switch of the size the widget gives it.
+    struct Switch : public LookedButton
     {
         Switch (juce::LookAndFeel& look, bool on)
+            : LookedButton (look, 20, 12)
         {
-            button.setLookAndFeel (&look);
             button.setButtonText (on ? "ON" : "OFF");
             button.setToggleState (on, juce::dontSendNotification);
-            button.setSize (20, 12);
         }
-
-        ~Switch() { button.setLookAndFeel (nullptr); }
-
-        juce::Image renderIn (juce::Button::ButtonState state)
-        {
-            button.setState (state);
-            return Pixels::render (button);
-        }
-
-        juce::TextButton button;
     };
 }
 

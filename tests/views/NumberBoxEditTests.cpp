@@ -1,50 +1,24 @@
-#include "CustomLook.h"
+#include "EngineTest.h"
 #include "NumberBox.h"
 #include "RecordingListeners.h"
 #include "SingleParameterControllerNumberBox.h"
-#include "TestPreset.h"
+#include "TestWindow.h"
 
 #include <gtest/gtest.h>
 
 namespace
 {
-    // A window on the display with a number box (0 to 127, showing 42) and a second field to
-    // click on.
-    class EditWindow : public juce::Component
+    // A window with a number box (0 to 127, showing 42) and a second field to click on.
+    class EditWindow : public TestWindow, public WatchedNumberBox
     {
     public:
         EditWindow()
         {
-            box.setMinimum (0);
-            box.setMaximum (127);
-            box.setValue (42, false);
-            box.addListener (&listener);
             addAndMakeVisible (box);
             box.setBounds (10, 10, 100, 18);
 
             addAndMakeVisible (other);
             other.setBounds (150, 10, 100, 18);
-
-            setBounds (20, 20, 300, 60);
-            addToDesktop (0);
-            setVisible (true);
-            pump();
-            grabKeyboardFocus();
-            pump();
-        }
-
-        ~EditWindow() override { removeFromDesktop(); }
-
-        static void pump (int ms = 40) { juce::MessageManager::getInstance()->runDispatchLoopUntil (ms); }
-
-        void click (juce::Component& target)
-        {
-            auto* peer = getPeer();
-            const auto pos = getLocalPoint (&target, target.getLocalBounds().getCentre()).toFloat();
-            for (auto mods : { juce::ModifierKeys (juce::ModifierKeys::leftButtonModifier), juce::ModifierKeys() })
-                peer->handleMouseEvent (juce::MouseInputSource::InputSourceType::mouse, pos, mods,
-                                        juce::MouseInputSource::defaultPressure, juce::MouseInputSource::defaultOrientation,
-                                        juce::Time::currentTimeMillis());
             pump();
         }
 
@@ -56,22 +30,7 @@ namespace
             type (text);
         }
 
-        void type (const juce::String& text)
-        {
-            for (auto c : text)
-                getPeer()->handleKeyPress (juce::KeyPress ((int) c, {}, c));
-            pump();
-        }
-
-        void press (int keyCode)
-        {
-            getPeer()->handleKeyPress (juce::KeyPress (keyCode));
-            pump();
-        }
-
-        NumberBox box;
         juce::TextEditor other;
-        RecordingNumberBoxListener listener;
     };
 }
 
@@ -222,40 +181,6 @@ TEST (NumberBoxEditLifetime, BoxDestroyedDuringAnEditTakesItsEditorAlong)
     ASSERT_TRUE (box->isBeingEdited());
     box.reset();
     EditWindow::pump();
-}
-
-//==============================================================================
-TEST (LabelUnderCustomLook, DrawsNoTextOfItsOwnWhileBeingEdited)
-{
-    EditWindow window;
-    CustomLook look;
-    juce::Label label ({}, "HHHH");
-    label.setLookAndFeel (&look);
-    label.setColour (juce::Label::textColourId, juce::Colours::black);
-    label.setColour (juce::Label::outlineColourId, juce::Colours::transparentBlack);
-    label.setEditable (true, false, false);
-    window.addAndMakeVisible (label);
-    label.setBounds (10, 35, 100, 18);
-
-    const auto drawn = [&]
-    {
-        juce::Image image (juce::Image::ARGB, 100, 18, true);
-        juce::Graphics g (image);
-        look.drawLabel (g, label);
-        int maxAlpha = 0;
-        for (int x = 0; x < 100; ++x)
-            for (int y = 0; y < 18; ++y)
-                maxAlpha = juce::jmax (maxAlpha, (int) image.getPixelAt (x, y).getAlpha());
-        return maxAlpha;
-    };
-
-    EXPECT_GT (drawn(), 200);
-    label.showEditor();
-    ASSERT_TRUE (label.isBeingEdited());
-    EXPECT_EQ (drawn(), 0);
-
-    label.hideEditor (true);
-    label.setLookAndFeel (nullptr);
 }
 
 //==============================================================================

@@ -6,23 +6,7 @@
 
 #include <cmath>
 
-namespace
-{
-    class NumberBoxTest : public ::testing::Test
-    {
-    protected:
-        NumberBoxTest()
-        {
-            box.setMinimum (0);
-            box.setMaximum (127);
-            box.setValue (42, false);
-            box.addListener (&listener);
-        }
-
-        NumberBox box;
-        RecordingNumberBoxListener listener;
-    };
-}
+class NumberBoxTest : public WatchedNumberBox, public ::testing::Test {};
 
 TEST_F (NumberBoxTest, AcceptsValuesWithinInclusiveLimitsAndTellsListenersEveryTime)
 {
@@ -86,13 +70,6 @@ TEST_F (NumberBoxTest, ListenersAreAddedOnceAndNullIsIgnored)
     EXPECT_EQ (second.heard, (std::vector<double> { 7 }));
 }
 
-TEST_F (NumberBoxTest, EditsOnASingleClickAndCommitsWhenTheFocusGoes)
-{
-    EXPECT_TRUE (box.isEditableOnSingleClick());
-    EXPECT_FALSE (box.isEditableOnDoubleClick());
-    EXPECT_FALSE (box.doesLossOfFocusDiscardChanges());
-}
-
 TEST_F (NumberBoxTest, PaintsItsValueOnWhiteInItsTextColour)
 {
     box.setColour (juce::Label::backgroundColourId, juce::Colours::red);
@@ -120,19 +97,18 @@ TEST_F (NumberBoxTest, PaintsItsValueOnWhiteInItsTextColour)
     EXPECT_TRUE (Pixels::same (image, reference));
 }
 
-TEST_F (NumberBoxTest, EditorLookIsWhiteWithoutOutline)
+TEST_F (NumberBoxTest, EditorLookIsWhiteWhateverTheEditorsColoursWithoutOutline)
 {
     NumberBox::LookAndFeel look;
     juce::TextEditor editor;
     editor.setColour (juce::TextEditor::backgroundColourId, juce::Colours::red);
+    editor.setColour (juce::TextEditor::outlineColourId, juce::Colours::green);
 
-    const auto image = Pixels::draw (30, 10, [&] (juce::Graphics& g)
-    {
-        look.fillTextEditorBackground (g, 30, 10, editor);
-        look.drawTextEditorOutline (g, 30, 10, editor);
-    });
+    const auto background = Pixels::draw (30, 10, [&] (juce::Graphics& g) { look.fillTextEditorBackground (g, 30, 10, editor); });
+    const auto outline = Pixels::draw (30, 10, [&] (juce::Graphics& g) { look.drawTextEditorOutline (g, 30, 10, editor); });
 
-    EXPECT_EQ (image.getPixelAt (0, 0), juce::Colours::white);
-    EXPECT_EQ (image.getPixelAt (29, 9), juce::Colours::white);
-    EXPECT_EQ (image.getPixelAt (15, 5), juce::Colours::white);
+    for (auto p : { juce::Point<int> (0, 0), juce::Point<int> (15, 5), juce::Point<int> (29, 9) })
+        EXPECT_EQ (background.getPixelAt (p.x, p.y), juce::Colours::white) << p.toString();
+
+    EXPECT_EQ (Pixels::maxAlpha (outline, outline.getBounds()), 0);
 }

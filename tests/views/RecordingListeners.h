@@ -2,6 +2,7 @@
 
 #include "NumberBox.h"
 
+#include <functional>
 #include <vector>
 
 // Records the value the box holds each time it reports.
@@ -24,6 +25,21 @@ struct RecordingComboBoxListener final : public juce::ComboBox::Listener
 
     std::vector<int> heard;
     std::function<void()> onChange;
+};
+
+// A number box from 0 to 127 showing 42, and a listener recording what it reports.
+struct WatchedNumberBox
+{
+    WatchedNumberBox()
+    {
+        box.setMinimum (0);
+        box.setMaximum (127);
+        box.setValue (42, false);
+        box.addListener (&listener);
+    }
+
+    RecordingNumberBoxListener listener;
+    NumberBox box;
 };
 
 struct RecordingButtonListener final : public juce::Button::Listener
