@@ -167,6 +167,26 @@ TEST_F (ControllerTest, ListWithoutAnItemForTheModelValueShowsNothingAndTheModel
     EXPECT_EQ (storedByte (splitMode), 5);
 }
 
+// A number box on the same byte stands for any write made in between, since its own writes
+// are stored without a report.
+TEST_F (ControllerTest, ListWritesBackItsSelectionWhenItReportsAndOnlyAfterAChange)
+{
+    SingleParameterControllerComboBox mode (engine, "Split Mode", ControlType::keybed, { "On", "Off" }, nullptr);
+    SingleParameterControllerNumberBox writer (engine, "Split Mode", ControlType::keybed, 0, 1, 0);
+    pumpMessages();
+
+    applyDefaultWith (splitMode, 1);                   // the list moves to "Off"
+    writer.numberBox->setValue (0, true);
+    EXPECT_EQ (storedByte (splitMode), 0);
+    pumpMessages();
+    EXPECT_EQ (storedByte (splitMode), 1);             // what the list shows when it reports
+
+    applyDefaultWith (splitMode, 1);                   // the list stays at "Off"
+    writer.numberBox->setValue (0, true);
+    pumpMessages();
+    EXPECT_EQ (storedByte (splitMode), 0);
+}
+
 TEST_F (ControllerTest, ListWritesItsFirstSelectionUnlessADumpCameFirst)
 {
     // The default preset is already applied: nothing reaches this list before the loop runs.
@@ -205,23 +225,24 @@ TEST_F (ControllerTest, ExtraListenerHearsAChangeBeforeTheController)
 
 TEST_F (ControllerTest, ReassignedParameterNameChangesWhatIsShownAndWrittenButNotTheLabel)
 {
-    SingleParameterControllerComboBox channel (engine, "MIDI Channel", ControlType::wheels, items (17), nullptr);
-    channel.parameterName = "Pitch Wheel MIDI Channel";
+    constexpr int lowerChannel = DataPosition::keybed + 8;
+    SingleParameterControllerComboBox channel (engine, "Keybed MIDI Channel", ControlType::keybed, items (16), nullptr);
+    channel.parameterName = "Lower Keybed MIDI Channel";
 
     auto dump = defaultPresetDump();
-    dump.set (10 + DataPosition::wheels, 5);       // pitch wheel channel
-    dump.set (10 + DataPosition::wheels + 1, 9);   // mod wheel channel
+    dump.set (10 + keybedChannel, 9);
+    dump.set (10 + lowerChannel, 5);
     engine->loadPresetData (dump);
     pumpMessages();
-    EXPECT_EQ (channel.comboBox->getText(), "6");
+    EXPECT_EQ (channel.comboBox->getText(), "6");   // the report of the old name is ignored
 
     pick (channel, 3);
     pumpMessages();
-    EXPECT_EQ (storedByte (DataPosition::wheels), 2);
-    EXPECT_EQ (storedByte (DataPosition::wheels + 1), 9);
+    EXPECT_EQ (storedByte (lowerChannel), 2);
+    EXPECT_EQ (storedByte (keybedChannel), 9);
 
-    EXPECT_EQ (channel.label->getText(), "MIDI Channel");
-    EXPECT_EQ (channel.comboBox->getName(), "MIDI Channel");
+    EXPECT_EQ (channel.label->getText(), "Keybed MIDI Channel");
+    EXPECT_EQ (channel.comboBox->getName(), "Keybed MIDI Channel");
 }
 
 TEST_F (ControllerTest, NameThatIsNoneOfTheControlsIsNeverShown)
