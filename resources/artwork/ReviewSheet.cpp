@@ -126,6 +126,9 @@ juce::Image ReviewSheet::drawStates() const
     g.setColour (juce::Colours::black);
     g.setFont (fonts.regular (15.0f));
     g.drawText ("Software Version: 1.0.2", juce::Rectangle<int> (20, 1025 + 133, 484, 15), juce::Justification::centred, false);
+    // stand-ins for the maker's two notice lines, in the bottom 50 pixels
+    g.drawText ("Ownership notice of the maker", juce::Rectangle<int> (20, 1025 + 267 - 50, 484, 25), juce::Justification::centredBottom, false);
+    g.drawText ("Trademark notice of the maker", juce::Rectangle<int> (20, 1025 + 267 - 25, 484, 25), juce::Justification::centredTop, false);
 
     // the device setup window with its two list panels and captions
     const juce::Point<int> setup (560, 1025);
@@ -137,5 +140,18 @@ juce::Image ReviewSheet::drawStates() const
     g.drawText ("OUTPUT", juce::Rectangle<int> (setup.x + 23, setup.y + 216, 57, 11), juce::Justification::centredLeft, true);
     g.setColour (Palette::white);
     g.drawText ("Midi Through Port-0", juce::Rectangle<int> (setup.x + 20, setup.y + 69, 300, 22), juce::Justification::centredLeft, true);
+
+    // the window's buttons, roughly as the program's look draws text buttons
+    struct SetupButton { const char* text; juce::Rectangle<int> bounds; };
+    for (const auto& button : { SetupButton { "OK", { 16, 381, 72, 32 } }, SetupButton { "Cancel", { 120, 381, 88, 30 } },
+                                SetupButton { "Apply", { 248, 381, 88, 30 } } })
+    {
+        const auto area = button.bounds.translated (setup.x, setup.y).toFloat();
+        g.setColour (juce::Colours::whitesmoke);
+        g.fillRoundedRectangle (area, 4.0f);
+        g.setColour (juce::Colours::black);
+        g.drawRoundedRectangle (area.reduced (0.5f), 4.0f, 1.0f);
+        g.drawText (button.text, area, juce::Justification::centred, false);
+    }
     return sheet;
 }

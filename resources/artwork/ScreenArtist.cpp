@@ -147,9 +147,9 @@ juce::Image ScreenArtist::drawDeviceSetupBackground() const
                                                        juce::Colours::black.withAlpha (0.0f), (float) bandHeight + 6.0f));
     g.fillRect (0, bandHeight, width, 6);
 
-    // a rule above the row of buttons
+    // a rule halfway between the lower list panel (ending at 369) and the row of buttons (381)
     g.setColour (Palette::groundLine);
-    g.fillRect (15, 372, width - 30, 1);
+    g.fillRect (15, 375, width - 30, 1);
     return image;
 }
 
