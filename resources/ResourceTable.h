@@ -23,7 +23,8 @@ public:
 
     // The first byte of the block, or nullptr for a number outside 0 to 71.
     static const void* getData (int index);
-    // The block's length in bytes, or 0 for a number outside 0 to 71.
+    // The block's length in bytes, or 0 for a number outside 0 to 71. Every block is exactly as
+    // long as its users know it to be, so a user may pass that known length instead.
     static int getSize (int index);
 
     // Picture 1 to 71 through the image cache, which decodes each block once; an invalid image
