@@ -1,5 +1,7 @@
 #include "EngineTest.h"
 #include "NumberBox.h"
+#include "NumberBoxWithLabel.h"
+#include "Pixels.h"
 #include "RecordingListeners.h"
 #include "SingleParameterControllerNumberBox.h"
 #include "TestWindow.h"
@@ -33,7 +35,6 @@ namespace
         juce::TextEditor other;
     };
 }
-
 
 //==============================================================================
 class NumberBoxEditTest : public EditWindow, public ::testing::Test {};
@@ -181,6 +182,25 @@ TEST (NumberBoxEditLifetime, BoxDestroyedDuringAnEditTakesItsEditorAlong)
     ASSERT_TRUE (box->isBeingEdited());
     box.reset();
     EditWindow::pump();
+}
+
+// The widget gives the editor an accent background colour, which the box's own look never paints.
+TEST (NumberBoxWithLabelEdit, EditorShowsTypedTextInAccentOnWhite)
+{
+    TestWindow window;
+    NumberBoxWithLabel widget (0, 127, "CC", nullptr);
+    window.addAndMakeVisible (widget);
+    widget.setBounds (0, 10, 200, 18);
+
+    window.click (*widget.numberBox);
+    window.type ("88");   // in place of the selected text, which shows in the selection's colours
+    auto* editor = widget.numberBox->getCurrentTextEditor();
+    ASSERT_NE (editor, nullptr);
+
+    const auto image = Pixels::render (*editor);
+    EXPECT_EQ (image.getPixelAt (0, 0), juce::Colours::white);
+    EXPECT_EQ (image.getPixelAt (image.getWidth() - 1, image.getHeight() - 1), juce::Colours::white);
+    EXPECT_TRUE (Pixels::contains (image, Pixels::accent, image.getBounds(), 40));
 }
 
 //==============================================================================
