@@ -25,7 +25,8 @@ void Control::setParameter (const juce::String& name, juce::uint8 value, bool no
 
 juce::uint8 Control::getParameter (const juce::String& name)
 {
-    return storedByteFor (name);
+    const auto index = getParameterIndex (name);
+    return juce::isPositiveAndBelow (index, bytes.size()) ? bytes.getUnchecked (index) : (juce::uint8) 0;
 }
 
 juce::Array<juce::uint8> Control::getBytes()
@@ -40,7 +41,7 @@ void Control::setBytes (const juce::Array<juce::uint8>& newBytes)
 
     // A listener may write back from inside the announcement, so each name's byte is read afresh.
     for (const auto& name : parameterNames)
-        setParameter (name, storedByteFor (name), true);
+        setParameter (name, getParameter (name), true);
 }
 
 void Control::loadFromDump (const juce::Array<juce::uint8>& data)
@@ -80,10 +81,4 @@ void Control::removeListener (Listener* listener)
 int Control::findParameterName (const juce::String& name)
 {
     return parameterNames.indexOf (name);
-}
-
-juce::uint8 Control::storedByteFor (const juce::String& name)
-{
-    const auto index = getParameterIndex (name);
-    return juce::isPositiveAndBelow (index, bytes.size()) ? bytes.getUnchecked (index) : (juce::uint8) 0;
 }

@@ -43,7 +43,5 @@ protected:
     int offset;
 
 private:
-    juce::uint8 storedByteFor (const juce::String& name);
-
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (Control)
 };
