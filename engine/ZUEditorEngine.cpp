@@ -317,13 +317,19 @@ void ZUEditorEngine::timerCallback()
     listeners.call ([] (Listener& l) { l.midiCommunicationFailed ({}); });
 }
 
+bool ZUEditorEngine::portsOpenOrReport()
+{
+    if (midiManager->isInputOpen() && midiManager->isOutputOpen())
+        return true;
+
+    listeners.call ([] (Listener& l) { l.midiCommunicationFailed ({}); });
+    return false;
+}
+
 bool ZUEditorEngine::sendPresetToHardware (const juce::uint8& number)
 {
-    if (! (midiManager->isInputOpen() && midiManager->isOutputOpen()))
-    {
-        listeners.call ([] (Listener& l) { l.midiCommunicationFailed ({}); });
+    if (! portsOpenOrReport())
         return false;
-    }
 
     auto data = createPresetDump (number);
     data.removeRange (0, headerSize);
@@ -344,11 +350,8 @@ bool ZUEditorEngine::sendPresetToHardware (const juce::uint8& number)
 
 void ZUEditorEngine::sendSyncMode (bool external)
 {
-    if (! (midiManager->isInputOpen() && midiManager->isOutputOpen()))
-    {
-        listeners.call ([] (Listener& l) { l.midiCommunicationFailed ({}); });
+    if (! portsOpenOrReport())
         return;
-    }
 
     auto message = createSysExHeader (syncCommand, 0x00, 0x01);
     message.addArray ({ (juce::uint8) 0x01, (juce::uint8) (external ? 0x01 : 0x00), (juce::uint8) 0xf7 });

@@ -86,6 +86,8 @@ private:
     juce::Array<juce::uint8> createSysExHeader (juce::uint8 command, juce::uint8 p1, juce::uint8 p2);
     void handleReadReply (int address, juce::uint8 value);
     void send (const juce::Array<juce::uint8>& bytes);
+    // Writes and sync commands need both ports; otherwise the listeners hear of it.
+    bool portsOpenOrReport();
     Control* findControl (int controlType, int index);
     int dataLength() const noexcept { return dumpSize - 11; }
 
