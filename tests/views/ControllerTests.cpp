@@ -1,12 +1,12 @@
-#include "ControlToMidiControllerButton.h"
-#include "DoubleParameterControllerComboBox.h"
-#include "DoubleParamterControllerNumberBox.h"
+#include "bindings/ControlToMidiControllerButton.h"
+#include "bindings/DoubleParameterControllerComboBox.h"
+#include "bindings/DoubleParamterControllerNumberBox.h"
 #include "EngineTest.h"
 #include "RecordingListeners.h"
-#include "SingleParameterControllerComboBox.h"
-#include "SingleParameterControllerNumberBox.h"
-#include "TransportControllerComboBox.h"
-#include "TransportControllerNumberBox.h"
+#include "bindings/SingleParameterControllerComboBox.h"
+#include "bindings/SingleParameterControllerNumberBox.h"
+#include "bindings/TransportControllerComboBox.h"
+#include "bindings/TransportControllerNumberBox.h"
 
 #include <gtest/gtest.h>
 

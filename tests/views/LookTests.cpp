@@ -1,5 +1,5 @@
-#include "CustomLook.h"
-#include "MidiToDinButtonLook.h"
+#include "looks/CustomLook.h"
+#include "looks/MidiToDinButtonLook.h"
 #include "Pixels.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
-#include "ComboBoxWithLabel.h"
-#include "CustomLook.h"
+#include "widgets/ComboBoxWithLabel.h"
+#include "looks/CustomLook.h"
 #include "Pixels.h"
 #include "RecordingListeners.h"
 #include "TestWindow.h"

@@ -1,9 +1,9 @@
 #include "EngineTest.h"
-#include "NumberBox.h"
-#include "NumberBoxWithLabel.h"
+#include "widgets/NumberBox.h"
+#include "widgets/NumberBoxWithLabel.h"
 #include "Pixels.h"
 #include "RecordingListeners.h"
-#include "SingleParameterControllerNumberBox.h"
+#include "bindings/SingleParameterControllerNumberBox.h"
 #include "TestWindow.h"
 
 #include <gtest/gtest.h>

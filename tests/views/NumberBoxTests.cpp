@@ -1,4 +1,4 @@
-#include "NumberBox.h"
+#include "widgets/NumberBox.h"
 #include "Pixels.h"
 #include "RecordingListeners.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "NumberBox.h"
+#include "widgets/NumberBox.h"
 
 #include <functional>
 #include <vector>

@@ -1,7 +1,7 @@
-#include "ComboBoxWithLabel.h"
-#include "ControlToMidiTextButton.h"
-#include "CustomLook.h"
-#include "NumberBoxWithLabel.h"
+#include "widgets/ComboBoxWithLabel.h"
+#include "widgets/ControlToMidiTextButton.h"
+#include "looks/CustomLook.h"
+#include "widgets/NumberBoxWithLabel.h"
 #include "Pixels.h"
 #include "RecordingListeners.h"
 

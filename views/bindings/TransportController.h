@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ParameterUpdater.h"
-#include "UIParameterInterface.h"
+#include "bindings/ParameterUpdater.h"
+#include "widgets/UIParameterInterface.h"
 #include "ZUEditorEngine.h"
 
 // Binds a widget to a parameter of one of the six transport controls; the widget shows the

@@ -1,4 +1,4 @@
-#include "DoubleParameterController.h"
+#include "bindings/DoubleParameterController.h"
 
 DoubleParameterController::DoubleParameterController (UIParameterInterface* uiToUpdate,
                                                       const ZUEditorEngine::Ptr& engineToUse,

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "NumberBoxWithLabel.h"
-#include "DoubleParameterController.h"
+#include "widgets/NumberBoxWithLabel.h"
+#include "bindings/DoubleParameterController.h"
 
 // A number box bound to a parameter of one knob, pad or switch. name is the label's text, the
 // box's name and the parameter's name.

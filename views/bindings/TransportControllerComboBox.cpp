@@ -1,4 +1,4 @@
-#include "TransportControllerComboBox.h"
+#include "bindings/TransportControllerComboBox.h"
 
 TransportControllerComboBox::TransportControllerComboBox (const ZUEditorEngine::Ptr& engineToUse,
                                                           const juce::String& name, int index,

@@ -1,4 +1,4 @@
-#include "ControlToMidiTextButton.h"
+#include "widgets/ControlToMidiTextButton.h"
 
 ControlToMidiTextButton::ControlToMidiTextButton (const juce::String& name, juce::Button::Listener* extraListener)
 {

@@ -1,4 +1,4 @@
-#include "NumberBoxWithLabel.h"
+#include "widgets/NumberBoxWithLabel.h"
 
 NumberBoxWithLabel::NumberBoxWithLabel (int minimum, int maximum, const juce::String& name,
                                         NumberBox::Listener* listener)

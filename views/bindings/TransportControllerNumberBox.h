@@ -1,7 +1,7 @@
 #pragma once
 
-#include "NumberBoxWithLabel.h"
-#include "TransportController.h"
+#include "widgets/NumberBoxWithLabel.h"
+#include "bindings/TransportController.h"
 
 // A number box bound to a parameter of one transport control. name is the label's text, the box's
 // name and the parameter's name.

@@ -1,4 +1,4 @@
-#include "SingleParameterController.h"
+#include "bindings/SingleParameterController.h"
 
 SingleParameterController::SingleParameterController (UIParameterInterface* uiToUpdate,
                                                       const ZUEditorEngine::Ptr& engineToUse,

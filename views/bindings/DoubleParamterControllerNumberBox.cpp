@@ -1,4 +1,4 @@
-#include "DoubleParamterControllerNumberBox.h"
+#include "bindings/DoubleParamterControllerNumberBox.h"
 
 DoubleParamterControllerNumberBox::DoubleParamterControllerNumberBox (const ZUEditorEngine::Ptr& engineToUse,
                                                                       const juce::String& name, int index,

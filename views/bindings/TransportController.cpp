@@ -1,4 +1,4 @@
-#include "TransportController.h"
+#include "bindings/TransportController.h"
 
 TransportController::TransportController (UIParameterInterface* uiToUpdate, const ZUEditorEngine::Ptr& engineToUse,
                                           const juce::String& name, int index)

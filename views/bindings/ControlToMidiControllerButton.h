@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ControlToMidiTextButton.h"
-#include "SingleParameterController.h"
+#include "widgets/ControlToMidiTextButton.h"
+#include "bindings/SingleParameterController.h"
 
 // An ON/OFF switch bound to one MIDI-to-DIN route. name is the button's name and the route's
 // parameter; the label always reads "MIDI to DIN". A click stores the flipped value and shows

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "NumberBox.h"
-#include "UIParameterInterface.h"
+#include "widgets/NumberBox.h"
+#include "widgets/UIParameterInterface.h"
 
 // A name label at the left and a number box at the right, in a row of 200 x 18 or more.
 class NumberBoxWithLabel : public UIParameterInterface

@@ -1,4 +1,4 @@
-#include "TransportControllerNumberBox.h"
+#include "bindings/TransportControllerNumberBox.h"
 
 TransportControllerNumberBox::TransportControllerNumberBox (const ZUEditorEngine::Ptr& engineToUse,
                                                             const juce::String& name, int index, int minimum,

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ComboBoxWithLabel.h"
-#include "SingleParameterController.h"
+#include "widgets/ComboBoxWithLabel.h"
+#include "bindings/SingleParameterController.h"
 
 // A drop-down list bound to a parameter of the one control of a kind; item i + 1 stands for the
 // byte i. name is the label's text, the list's name and the parameter's name. extraListener, when

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "UIParameterInterface.h"
+#include "widgets/UIParameterInterface.h"
 
 // A name label at the left and a drop-down list at the right whose items have the ids 1 to n.
 // The list reports a change of its selection later, on the message thread.

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ComboBoxWithLabel.h"
-#include "DoubleParameterController.h"
+#include "widgets/ComboBoxWithLabel.h"
+#include "bindings/DoubleParameterController.h"
 
 // A drop-down list bound to a parameter of one knob, pad or switch; item i + 1 stands for the byte
 // i. name is the label's text, the list's name and the parameter's name. extraListener, when

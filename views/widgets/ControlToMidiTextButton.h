@@ -1,7 +1,7 @@
 #pragma once
 
-#include "MidiToDinButtonLook.h"
-#include "UIParameterInterface.h"
+#include "looks/MidiToDinButtonLook.h"
+#include "widgets/UIParameterInterface.h"
 
 // The label "MIDI to DIN" and a small ON/OFF switch. The switch shows its toggle state, which
 // only setValue changes; a click flips it through setValue.

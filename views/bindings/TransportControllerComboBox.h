@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ComboBoxWithLabel.h"
-#include "TransportController.h"
+#include "widgets/ComboBoxWithLabel.h"
+#include "bindings/TransportController.h"
 
 // A drop-down list bound to a parameter of one transport control; item i + 1 stands for the byte
 // i. name is the label's text, the list's name and the parameter's name.

@@ -1,4 +1,4 @@
-#include "CustomLook.h"
+#include "looks/CustomLook.h"
 
 namespace
 {

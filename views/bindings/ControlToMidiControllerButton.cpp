@@ -1,4 +1,4 @@
-#include "ControlToMidiControllerButton.h"
+#include "bindings/ControlToMidiControllerButton.h"
 
 // The widget already listens to its button as this very object, so no extra listener is passed.
 ControlToMidiControllerButton::ControlToMidiControllerButton (const ZUEditorEngine::Ptr& engineToUse,

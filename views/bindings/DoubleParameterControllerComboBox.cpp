@@ -1,4 +1,4 @@
-#include "DoubleParameterControllerComboBox.h"
+#include "bindings/DoubleParameterControllerComboBox.h"
 
 DoubleParameterControllerComboBox::DoubleParameterControllerComboBox (const ZUEditorEngine::Ptr& engineToUse,
                                                                       const juce::String& name, int index,

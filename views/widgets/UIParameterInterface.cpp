@@ -1,4 +1,4 @@
-#include "UIParameterInterface.h"
+#include "widgets/UIParameterInterface.h"
 
 std::unique_ptr<juce::Label> UIParameterInterface::createLabel (const juce::String& text)
 {

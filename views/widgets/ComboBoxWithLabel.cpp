@@ -1,4 +1,4 @@
-#include "ComboBoxWithLabel.h"
+#include "widgets/ComboBoxWithLabel.h"
 
 ComboBoxWithLabel::ComboBoxWithLabel (const juce::StringArray& items, const juce::String& name,
                                       juce::ComboBox::Listener* listener)

@@ -1,4 +1,4 @@
-#include "MidiToDinButtonLook.h"
+#include "looks/MidiToDinButtonLook.h"
 
 namespace
 {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ParameterUpdater.h"
-#include "UIParameterInterface.h"
+#include "bindings/ParameterUpdater.h"
+#include "widgets/UIParameterInterface.h"
 #include "ZUEditorEngine.h"
 
 // Binds a widget to a parameter of one element (knob, pad or switch) of a kind. The widget shows

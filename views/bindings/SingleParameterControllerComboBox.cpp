@@ -1,4 +1,4 @@
-#include "SingleParameterControllerComboBox.h"
+#include "bindings/SingleParameterControllerComboBox.h"
 
 SingleParameterControllerComboBox::SingleParameterControllerComboBox (const ZUEditorEngine::Ptr& engineToUse,
                                                                       const juce::String& name, int type,

@@ -1,4 +1,4 @@
-#include "NumberBox.h"
+#include "widgets/NumberBox.h"
 
 void NumberBox::LookAndFeel::fillTextEditorBackground (juce::Graphics& g, int width, int height, juce::TextEditor&)
 {

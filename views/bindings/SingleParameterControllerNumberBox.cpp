@@ -1,4 +1,4 @@
-#include "SingleParameterControllerNumberBox.h"
+#include "bindings/SingleParameterControllerNumberBox.h"
 
 SingleParameterControllerNumberBox::SingleParameterControllerNumberBox (const ZUEditorEngine::Ptr& engineToUse,
                                                                         const juce::String& name, int type,

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "NumberBoxWithLabel.h"
-#include "SingleParameterController.h"
+#include "widgets/NumberBoxWithLabel.h"
+#include "bindings/SingleParameterController.h"
 
 // A number box bound to a parameter of the one control of a kind. name is the label's text, the
 // box's name and the parameter's name.
