@@ -1,0 +1,150 @@
+#include "pages/BankView.h"
+
+#include "ResourceTable.h"
+
+namespace
+{
+    // Picture numbers of an arrow's three states.
+    struct ArrowPictures { int normal, over, down; };
+
+    std::unique_ptr<juce::ImageButton> createArrow (const juce::String& name, ArrowPictures pictures)
+    {
+        auto arrow = std::make_unique<juce::ImageButton> (name);
+        arrow->setImages (true, true, true,
+                          ResourceTable::getImage (pictures.normal), 1.0f, juce::Colours::transparentBlack,
+                          ResourceTable::getImage (pictures.over), 1.0f, juce::Colours::transparentBlack,
+                          ResourceTable::getImage (pictures.down), 1.0f, juce::Colours::transparentBlack,
+                          0.0f);
+        return arrow;
+    }
+}
+
+//==============================================================================
+BankView::Bank::Bank (const juce::Array<juce::Component*>& views)
+    : items (views)
+{
+    for (auto* view : items)
+        addAndMakeVisible (view);
+
+    for (int i = 0; i < items.size(); ++i)
+    {
+        auto* view = items.getUnchecked (i);
+        view->setBounds (40 + i * view->getWidth(), 0, view->getWidth(), view->getHeight());
+    }
+}
+
+BankView::Bank::~Bank() = default;
+
+void BankView::Bank::resized() {}
+
+//==============================================================================
+BankView::BankView (const juce::String& name, bool withArrows)
+{
+    setName (name);
+
+    if (! withArrows)
+        return;
+
+    leftBankArrow = createArrow ("Left Bank Arrow", { 33, 35, 34 });
+    rightBankArrow = createArrow ("Right Bank Arrow", { 30, 32, 31 });
+
+    for (auto* arrow : { leftBankArrow.get(), rightBankArrow.get() })
+    {
+        addChildComponent (arrow);
+        arrow->addListener (this);
+        arrow->setAlwaysOnTop (true);
+        arrow->setWantsKeyboardFocus (false);
+    }
+}
+
+// The pages go first, then the views they showed, then the arrows.
+BankView::~BankView() = default;
+
+void BankView::setControls (const juce::Array<juce::Component*>& views)
+{
+    for (auto* view : views)
+        controls.add (view);
+
+    rebuildBanks();
+}
+
+void BankView::setControlsPerBank (int viewsPerBank)
+{
+    controlsPerBank = viewsPerBank;
+    rebuildBanks();
+}
+
+void BankView::rebuildBanks()
+{
+    banks.clear (true);
+
+    if (controlsPerBank <= 0)
+        return;
+
+    numBanks = (controls.size() + controlsPerBank - 1) / controlsPerBank;
+
+    for (int first = 0; first < controls.size(); first += controlsPerBank)
+    {
+        juce::Array<juce::Component*> views;
+        for (int i = first; i < juce::jmin (first + controlsPerBank, controls.size()); ++i)
+            views.add (controls.getUnchecked (i));
+
+        auto* bank = new Bank (views);
+        addChildComponent (bank);
+        banks.add (bank);
+    }
+
+    resized();
+}
+
+void BankView::resized()
+{
+    for (auto* bank : banks)
+    {
+        bank->setVisible (false);
+        removeChildComponent (bank);
+    }
+
+    if (auto* bank = banks[currentBank])
+    {
+        bank->setBounds (0, 15, 1200, 200);
+        bank->setVisible (true);
+        addChildComponent (bank);
+    }
+
+    const struct { juce::ImageButton* arrow; int x; } arrows[] = { { leftBankArrow.get(), 1170 },
+                                                                  { rightBankArrow.get(), 10 } };
+
+    for (const auto& a : arrows)
+    {
+        if (a.arrow != nullptr && banks.size() >= 2)
+        {
+            a.arrow->setVisible (true);
+            a.arrow->setTopLeftPosition (a.x, 5);
+            a.arrow->toFront (false);
+        }
+    }
+}
+
+void BankView::buttonClicked (juce::Button* button)
+{
+    if (button == nullptr)
+        return;
+
+    if (button == leftBankArrow.get())
+    {
+        if (currentBank + 1 < numBanks)
+        {
+            ++currentBank;
+            resized();
+        }
+    }
+    else if (button == rightBankArrow.get())
+    {
+        if (currentBank > 0)
+        {
+            --currentBank;
+            resized();
+        }
+    }
+}
