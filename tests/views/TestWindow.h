@@ -25,12 +25,21 @@ public:
     // A press and a release of the left button at the centre of target.
     void click (juce::Component& target)
     {
-        auto* peer = getPeer();
-        const auto pos = getLocalPoint (&target, target.getLocalBounds().getCentre()).toFloat();
+        clickAt (target, target.getLocalBounds().getCentre());
+    }
+
+    // A press and a release of the left button at a point of target.
+    void clickAt (juce::Component& target, juce::Point<int> point)
+    {
         for (auto mods : { juce::ModifierKeys (juce::ModifierKeys::leftButtonModifier), juce::ModifierKeys() })
-            peer->handleMouseEvent (juce::MouseInputSource::InputSourceType::mouse, pos, mods,
-                                    juce::MouseInputSource::defaultPressure, juce::MouseInputSource::defaultOrientation,
-                                    juce::Time::currentTimeMillis());
+            mouseEvent (target, point, mods);
+        pump();
+    }
+
+    // The mouse moved to a point of target with no button held.
+    void moveTo (juce::Component& target, juce::Point<int> point)
+    {
+        mouseEvent (target, point, {});
         pump();
     }
 
@@ -46,5 +55,14 @@ public:
     {
         (window != nullptr ? window : this)->getPeer()->handleKeyPress (juce::KeyPress (keyCode));
         pump();
+    }
+
+private:
+    void mouseEvent (juce::Component& target, juce::Point<int> point, juce::ModifierKeys mods)
+    {
+        getPeer()->handleMouseEvent (juce::MouseInputSource::InputSourceType::mouse,
+                                     getLocalPoint (&target, point).toFloat(), mods,
+                                     juce::MouseInputSource::defaultPressure, juce::MouseInputSource::defaultOrientation,
+                                     juce::Time::currentTimeMillis());
     }
 };
