@@ -2,7 +2,8 @@
 
 ArtworkFonts::ArtworkFonts (const juce::File& folder)
     : regularFace (load (folder.getChildFile (regularFileName))),
-      boldFace (load (folder.getChildFile (boldFileName)))
+      boldFace (load (folder.getChildFile (boldFileName))),
+      condensedBoldFace (load (folder.getChildFile (condensedBoldFileName)))
 {
 }
 
@@ -24,4 +25,9 @@ juce::Font ArtworkFonts::regular (float height) const
 juce::Font ArtworkFonts::bold (float height) const
 {
     return juce::Font (boldFace).withHeight (height);
+}
+
+juce::Font ArtworkFonts::condensedBold (float height) const
+{
+    return juce::Font (condensedBoldFace).withHeight (height);
 }

@@ -92,8 +92,8 @@ namespace
         const ArtworkFonts fonts (cwd.getChildFile (fontFolder));
 
         if (! fonts.isValid())
-            return fail ("cannot read " + juce::String (ArtworkFonts::regularFileName) + " and "
-                         + ArtworkFonts::boldFileName + " in " + fontFolder);
+            return fail ("cannot read " + juce::String (ArtworkFonts::regularFileName) + ", "
+                         + ArtworkFonts::boldFileName + " and " + ArtworkFonts::condensedBoldFileName + " in " + fontFolder);
 
         if (valueAfter ("--out").isNotEmpty())
             return drawAll (fonts, cwd.getChildFile (valueAfter ("--out")));

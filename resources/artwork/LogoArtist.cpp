@@ -2,14 +2,10 @@
 
 namespace
 {
-    // DejaVu Sans's capitals are this share of a JUCE font height (ascent plus descent).
-    constexpr float capShare = 0.626f;
-    constexpr float capTopShare = 0.171f;
-
     void drawCaps (juce::Graphics& g, const juce::Font& font, const juce::String& text, float x, float capTop)
     {
         g.setFont (font);
-        const auto top = capTop - font.getHeight() * capTopShare;
+        const auto top = capTop - font.getHeight() * ArtworkFonts::capTopShare;
         g.drawSingleLineText (text, juce::roundToInt (x), juce::roundToInt (top + font.getAscent()));
     }
 }
@@ -20,14 +16,14 @@ LogoArtist::LogoArtist (const ArtworkFonts& f) : fonts (f)
 
 juce::Font LogoArtist::wordFont (float capHeight) const
 {
-    auto font = fonts.bold (capHeight / capShare);
+    auto font = fonts.bold (capHeight / ArtworkFonts::capShare);
     font.setExtraKerningFactor (0.12f);
     return font;
 }
 
 juce::Font LogoArtist::modelFont (float capHeight) const
 {
-    auto font = fonts.bold (capHeight / capShare);
+    auto font = fonts.bold (capHeight / ArtworkFonts::capShare);
     font.setExtraKerningFactor (0.04f);
     return font;
 }

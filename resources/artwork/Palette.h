@@ -13,7 +13,7 @@ namespace Palette
     inline const juce::Colour ground      { 0xfff4f3ef };   // off-white field of the windows
     inline const juce::Colour groundLine  { 0xffdedcd6 };
     inline const juce::Colour ink         { 0xff2b2d31 };   // dark print on light ground
-    inline const juce::Colour softInk     { 0xff8a8d93 };
+    inline const juce::Colour softInk     { 0xff4a4d53 };   // small text that stays readable on white
 
     inline const juce::Colour panelTop    { 0xff303236 };   // the controller's painted body
     inline const juce::Colour panelBottom { 0xff1f2023 };
@@ -24,7 +24,8 @@ namespace Palette
     inline const juce::Colour rubber      { 0xff44474c };   // pads and buttons
     inline const juce::Colour rubberDark  { 0xff34363a };
     inline const juce::Colour rubberPrint { 0xffc4c7cc };
-    inline const juce::Colour recordRed   { 0xffe0453f };
+    inline const juce::Colour recordRed   { 0xffff4a3d };
+    inline const juce::Colour secondFunction { 0xff5cc0eb };   // a button's second function, printed in blue
 
     inline const juce::Colour ivory       { 0xfff8f8f6 };   // white keys
     inline const juce::Colour ivoryShade  { 0xffd5d6d6 };

@@ -14,7 +14,8 @@ juce::Colour PartTone::operator() (juce::Colour colour) const
             if (brightness > 0.8f)
                 return colour.interpolatedWith (juce::Colour (0xff9bd8f3), 0.45f);
 
-            return colour.interpolatedWith (Palette::white, 0.2f);
+            // a light touch, so that the print on the rubber keeps its contrast
+            return colour.interpolatedWith (Palette::white, 0.12f);
 
         case State::down:
         {
@@ -23,6 +24,18 @@ juce::Colour PartTone::operator() (juce::Colour colour) const
                                     : Palette::blue.interpolatedWith (Palette::white, (brightness - 0.5f) * 1.1f);
             return tinted.withAlpha (colour.getAlpha());
         }
+    }
+
+    return colour;
+}
+
+juce::Colour PartTone::print (juce::Colour colour) const
+{
+    switch (state)
+    {
+        case State::normal: return colour;
+        case State::over:   return colour.interpolatedWith (Palette::white, 0.6f);
+        case State::down:   return colour.interpolatedWith (Palette::white, 0.85f);
     }
 
     return colour;

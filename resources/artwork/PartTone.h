@@ -16,6 +16,11 @@ public:
     // stays light.
     juce::Colour operator() (juce::Colour colour) const;
 
+    // A legend printed in colour on the part's dark rubber, as it looks in this state: it
+    // brightens with the rubber under it so that it stays as readable, and turns near white
+    // on the blue of a lit part.
+    juce::Colour print (juce::Colour colour) const;
+
     State getState() const noexcept { return state; }
 
 private:

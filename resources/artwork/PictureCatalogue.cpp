@@ -14,11 +14,11 @@ namespace
     const Tone productTones[] = { Tone::over, Tone::normal, Tone::down };
 
     // Tabs from resource 37 on, three each: normal, down, over; in the order of their button
-    // names. Sustain stands at the right end of the row.
-    struct Tab { const char* caption; int width; bool endsRow = false; };
+    // names. Main stands at the left end of the row, Sustain at the right end.
+    struct Tab { const char* caption; int width; ScreenArtist::TabEdges edges {}; };
     const Tab tabs[] = { { "Drum Pads", 132 }, { "Keybed", 132 }, { "Knobs", 132 },
-                         { "Main", 138 }, { "Mod/Pitch", 132 }, { "Roll Mode", 132 },
-                         { "Sustain", 138, true }, { "Switches", 132 }, { "Transport", 132 } };
+                         { "Main", 138, { true, false } }, { "Mod/Pitch", 132 }, { "Roll Mode", 132 },
+                         { "Sustain", 138, { false, true } }, { "Switches", 132 }, { "Transport", 132 } };
     const Button tabStates[] = { Button::normal, Button::down, Button::over };
 
     // Main-page buttons from resource 64 on, two each: normal, over.
@@ -76,7 +76,7 @@ juce::Image PictureCatalogue::draw (int index) const
     if (index >= 37 && index <= 63)
     {
         const auto& tab = tabs[(index - 37) / 3];
-        return screens.drawTab (tab.caption, tab.width, tabStates[(index - 37) % 3], tab.endsRow);
+        return screens.drawTab (tab.caption, tab.width, tabStates[(index - 37) % 3], tab.edges);
     }
 
     if (index >= 64 && index <= 71)

@@ -9,7 +9,6 @@ namespace
     // Knobs and switches share twelve columns across the switch block.
     int columnX (int column)            { return 458 + (column * 454 + 6) / 12; }
     constexpr int switchWidth = 30;
-    float columnCentre (int column)     { return (float) columnX (column) + switchWidth * 0.5f; }
 
     // The keybed: 29 white keys on a 31-pixel pitch between two cheeks.
     constexpr int keysLeft = 219;
@@ -18,10 +17,13 @@ namespace
     constexpr int keysBottom = 334;     // below it, the body's front rail
     constexpr int numWhiteKeys = 29;
 
-    void fillCentredText (juce::Graphics& g, const juce::String& text, juce::Rectangle<float> area)
-    {
-        g.drawText (text, area, juce::Justification::centred, false);
-    }
+    // The height in pixels of the capitals and figures of the small print.
+    constexpr int printCaps = 6;
+    constexpr int padNumberCaps = 7;
+
+    // Where each knob's pointer stands, in eighths of a turn clockwise from twelve o'clock:
+    // whole eighths keep the pointers on the pixel grid.
+    const int knobPointers[] = { -3, -1, 0, 2, -2, 1, 3, 0, -1, 1, -3, 2 };
 }
 
 juce::Rectangle<int> ProductPanelArtist::boundsOf (Part part)
@@ -42,7 +44,7 @@ juce::Rectangle<int> ProductPanelArtist::boundsOf (Part part)
 }
 
 ProductPanelArtist::ProductPanelArtist (const ArtworkFonts& f, const LogoArtist& l)
-    : fonts (f), logo (l), body (drawBody()),
+    : fonts (f), logo (l), smallPrint (f), body (drawBody()),
       canvas (juce::Image::ARGB, pictureWidth, canvasHeight, true)
 {
     juce::Graphics g (canvas);
@@ -93,19 +95,29 @@ void ProductPanelArtist::paint (juce::Graphics& g, Part lit, PartTone litTone) c
 juce::Image ProductPanelArtist::drawBody() const
 {
     juce::Image image (juce::Image::ARGB, pictureWidth, canvasHeight, true);
-    const auto outline = juce::Rectangle<float> (0.0f, 0.0f, (float) pictureWidth, (float) canvasHeight);
+    const auto outline = juce::Rectangle<float> (0.0f, 0.0f, (float) pictureWidth, (float) pictureHeight);
 
     // A smooth finish without grain: noise would not fit the picture into its file length.
     juce::Graphics g (image);
-    juce::Path shape;
-    shape.addRoundedRectangle (outline, bodyCorner);
-    g.setGradientFill (juce::ColourGradient::vertical (Palette::panelTop, 0.0f, Palette::panelBottom, (float) canvasHeight));
-    g.fillPath (shape);
 
-    shape.clear();
-    shape.addRoundedRectangle (outline.reduced (0.5f), bodyCorner - 0.5f);
+    // The keybed part reaches one row below the picture, where nobody sees it: the rim's colour
+    // keeps that row opaque.
     g.setColour (Palette::panelEdge);
-    g.strokePath (shape, juce::PathStrokeType (1.0f));
+    g.fillRect (boundsOf (Part::keybed).withTop (pictureHeight).withHeight (1));
+
+    // The rim: the whole outline in the edge colour, the finish one pixel inside it, so that
+    // all four sides and corners come out alike. Drawn with a pixel to spare all round: shapes
+    // that end exactly on an image's edge lose a little of their last column there.
+    {
+        juce::Image shape (juce::Image::ARGB, pictureWidth + 2, pictureHeight + 2, true);
+        juce::Graphics sg (shape);
+        sg.setOrigin (1, 1);
+        sg.setColour (Palette::panelEdge);
+        sg.fillRoundedRectangle (outline, bodyCorner);
+        sg.setGradientFill (juce::ColourGradient::vertical (Palette::panelTop, 0.0f, Palette::panelBottom, (float) pictureHeight));
+        sg.fillRoundedRectangle (outline.reduced (1.0f), bodyCorner - 1.0f);
+        g.drawImageAt (shape, -1, -1);
+    }
 
     // the top edge catching the light
     auto sheen = juce::ColourGradient::horizontal (juce::Colours::white.withAlpha (0.0f), bodyCorner,
@@ -122,11 +134,10 @@ juce::Image ProductPanelArtist::drawBody() const
 
 void ProductPanelArtist::drawPrint (juce::Graphics& g) const
 {
-    g.setColour (Palette::panelPrint);
-    g.setFont (fonts.bold (8.5f));
-    fillCentredText (g, "PITCH", { 29.0f, 112.0f, 30.0f, 11.0f });
-    fillCentredText (g, "MOD", { 66.0f, 112.0f, 30.0f, 11.0f });
-    fillCentredText (g, "OCTAVE", { 244.0f, 53.0f, 59.0f, 10.0f });
+    const auto centred = juce::Justification::centred;
+    smallPrint.draw (g, "PITCH", printCaps, { 29, 113, 30, printCaps }, centred, Palette::panelPrint);
+    smallPrint.draw (g, "MOD", printCaps, { 66, 113, 30, printCaps }, centred, Palette::panelPrint);
+    smallPrint.draw (g, "OCTAVE", printCaps, { 244, 56, 59, printCaps }, centred, Palette::panelPrint);
 
     // a rule under the transport block
     g.setColour (Palette::panelPrint.withAlpha (0.45f));
@@ -141,10 +152,9 @@ void ProductPanelArtist::drawPrint (juce::Graphics& g) const
     g.setFont (logo.modelFont (15.0f));
     g.drawText (LogoArtist::modelName, juce::Rectangle<float> (x, 70.0f, width, 24.0f), juce::Justification::centredRight, false);
 
-    g.setColour (Palette::panelPrint);
-    g.setFont (fonts.bold (8.5f));
-    g.drawText ("USB MIDI CONTROLLER", juce::Rectangle<float> (x - 40.0f, 96.0f, width + 40.0f, 11.0f),
-                juce::Justification::centredRight, false);
+    const auto right = juce::roundToInt (x + width);
+    smallPrint.draw (g, "USB MIDI CONTROLLER", printCaps, { right - 160, 99, 160, printCaps },
+                     juce::Justification::centredRight, Palette::panelPrint);
 }
 
 void ProductPanelArtist::drawRubberButton (juce::Graphics& g, juce::Rectangle<float> area, float corner, PartTone tone) const
@@ -158,6 +168,17 @@ void ProductPanelArtist::drawRubberButton (juce::Graphics& g, juce::Rectangle<fl
 
     g.setColour (tone (Palette::white).withAlpha (0.10f));
     g.fillRect (area.withHeight (1.0f).reduced (corner, 0.0f));
+}
+
+void ProductPanelArtist::drawRecordLamp (juce::Graphics& g, juce::Point<float> centre, PartTone tone) const
+{
+    // A red lamp behind a black bezel: it stays red in every state, and the bezel keeps it
+    // standing out on the blue of a lit block.
+    const auto lit = tone.getState() == PartTone::State::down;
+    g.setColour (lit ? juce::Colour (0xff061a26) : Palette::recess);
+    g.fillEllipse (juce::Rectangle<float> (11.0f, 11.0f).withCentre (centre));
+    g.setColour (tone.getState() == PartTone::State::over ? Palette::recordRed.brighter (0.1f) : Palette::recordRed);
+    g.fillEllipse (juce::Rectangle<float> (7.0f, 7.0f).withCentre (centre));
 }
 
 void ProductPanelArtist::drawWheels (juce::Graphics& g, PartTone tone) const
@@ -217,34 +238,44 @@ void ProductPanelArtist::drawPads (juce::Graphics& g, PartTone tone) const
         g.setColour (tone (juce::Colour (0xff5a5d63)).withAlpha (0.8f));
         g.drawRoundedRectangle (pad.reduced (0.5f), 4.5f, 1.0f);
 
-        g.setColour (tone (Palette::rubberPrint));
-        g.setFont (fonts.bold (9.0f));
-        g.drawText (juce::String (i + 1), pad.reduced (5.0f, 4.0f), juce::Justification::bottomLeft, false);
+        const auto corner = pad.toNearestInt();
+        smallPrint.draw (g, juce::String (i + 1), padNumberCaps,
+                         { corner.getX() + 5, corner.getBottom() - 5 - padNumberCaps, 20, padNumberCaps },
+                         juce::Justification::left, tone.print (Palette::rubberPrint));
     }
 }
 
 void ProductPanelArtist::drawKnobs (juce::Graphics& g, PartTone tone) const
 {
-    const float cy = 23.5f;
+    // As tall as the knob row: a ribbed skirt with a lit edge round a domed cap, and a white
+    // pointer across both.
+    const float cy = 23.5f, skirtRadius = 9.5f, capRadius = 6.0f;
 
     for (int i = 0; i < 12; ++i)
     {
-        const float cx = columnCentre (i);
+        const float cx = (float) columnX (i) + switchWidth * 0.5f;
+        const auto circle = [cx, cy] (float r) { return juce::Rectangle<float> (cx - r, cy - r, 2.0f * r, 2.0f * r); };
 
-        g.setColour (tone (juce::Colour (0xff101113)));
-        g.fillEllipse (cx - 9.0f, cy - 9.0f, 18.0f, 18.0f);
+        g.setColour (tone (juce::Colour (0xff141517)));
+        g.fillEllipse (circle (skirtRadius));
+        g.setColour (tone (juce::Colour (0xff5d6066)));
+        g.drawEllipse (circle (skirtRadius - 0.5f), 1.0f);
 
-        juce::ColourGradient cap (tone (juce::Colour (0xff6b6e74)), cx - 4.0f, cy - 5.0f,
-                                  tone (juce::Colour (0xff2a2c30)), cx + 5.0f, cy + 7.0f, true);
+        juce::ColourGradient cap (tone (juce::Colour (0xff5a5d63)), cx - 3.0f, cy - 4.0f,
+                                  tone (juce::Colour (0xff2a2c30)), cx + 4.0f, cy + 6.0f, true);
         g.setGradientFill (cap);
-        g.fillEllipse (cx - 7.0f, cy - 7.0f, 14.0f, 14.0f);
+        g.fillEllipse (circle (capRadius));
+        g.setColour (tone (juce::Colour (0xff0c0d0e)));
+        g.drawEllipse (circle (capRadius + 0.5f), 1.0f);
 
-        g.setColour (tone (juce::Colour (0xff202124)));
-        g.drawEllipse (cx - 7.0f, cy - 7.0f, 14.0f, 14.0f, 0.8f);
-
-        // pointer at twelve o'clock
-        g.setColour (tone (Palette::white));
-        g.drawLine (cx, cy - 1.5f, cx, cy - 6.5f, 1.6f);
+        // The pointer, two pixels wide: upright and level ones lie exactly on pixel columns or
+        // rows, slanted ones on the pixels' diagonals.
+        const auto angle = juce::MathConstants<float>::pi * 0.25f * (float) knobPointers[i];
+        const auto direction = juce::Point<float> (std::sin (angle), -std::cos (angle));
+        const auto level = std::abs (direction.y) < 0.01f;
+        const auto pivot = juce::Point<float> (cx, level ? cy + 0.5f : cy);
+        g.setColour (tone.print (Palette::white));
+        g.drawLine ({ pivot + direction * 1.0f, pivot + direction * (skirtRadius - 1.0f) }, 2.0f);
     }
 }
 
@@ -255,9 +286,8 @@ void ProductPanelArtist::drawSwitches (juce::Graphics& g, PartTone tone) const
         const juce::Rectangle<float> cap ((float) columnX (i % 12), (float) (37 + (i / 12) * 22), (float) switchWidth, 18.0f);
         drawRubberButton (g, cap, 3.0f, tone);
 
-        g.setColour (tone (Palette::rubberPrint));
-        g.setFont (fonts.bold (8.5f));
-        fillCentredText (g, juce::String (i + 1), cap);
+        smallPrint.draw (g, juce::String (i + 1), printCaps, cap.toNearestInt(), juce::Justification::centred,
+                         tone.print (Palette::rubberPrint));
     }
 }
 
@@ -271,16 +301,16 @@ void ProductPanelArtist::drawTransport (juce::Graphics& g, PartTone transport, P
     drawRubberButton (g, up, 3.0f, octave);
     drawRubberButton (g, tempo, 3.0f, roll);
 
-    g.setFont (fonts.bold (7.5f));
-    g.setColour (octave (Palette::rubberPrint));
-    fillCentredText (g, "DOWN", down);
-    fillCentredText (g, "UP", up);
+    const auto centred = juce::Justification::centred;
+    const auto inside = [] (juce::Rectangle<float> cap) { return cap.toNearestInt().reduced (2, 0); };
+    smallPrint.draw (g, "DOWN", printCaps, inside (down), centred, octave.print (Palette::rubberPrint));
+    smallPrint.draw (g, "UP", printCaps, inside (up), centred, octave.print (Palette::rubberPrint));
     // tempo on top, its second function below in blue
-    g.setFont (fonts.bold (6.5f));
-    g.setColour (roll (Palette::rubberPrint));
-    fillCentredText (g, "TEMPO", tempo.withTrimmedBottom (8.0f).translated (0.0f, 1.0f));
-    g.setColour (roll (juce::Colour (0xff4fb8e6)));
-    fillCentredText (g, "ROLL", tempo.withTrimmedTop (8.0f).translated (0.0f, -1.0f));
+    const auto tempoCap = inside (tempo);
+    smallPrint.draw (g, "TEMPO", printCaps, tempoCap.withY (tempoCap.getY() + 2).withHeight (printCaps), centred,
+                     roll.print (Palette::rubberPrint));
+    smallPrint.draw (g, "ROLL", printCaps, tempoCap.withY (tempoCap.getY() + 10).withHeight (printCaps), centred,
+                     roll.print (Palette::secondFunction));
 
     // Rewind, Fast Forward, Stop, Play, Loop, Record
     for (int i = 0; i < 6; ++i)
@@ -309,19 +339,20 @@ void ProductPanelArtist::drawTransport (juce::Graphics& g, PartTone transport, P
                 break;
             case 4:
             {
-                // two arrows chasing each other round a loop
+                // two arrows chasing each other round a loop, its straight strokes on whole pixels
+                const auto l = c + juce::Point<float> (0.5f, 0.0f);
                 juce::Path loop;
-                loop.startNewSubPath (c.x - 5.0f, c.y + 1.0f);
-                loop.lineTo (c.x - 5.0f, c.y - 0.5f);
-                loop.quadraticTo (c.x - 5.0f, c.y - 3.0f, c.x - 2.5f, c.y - 3.0f);
-                loop.lineTo (c.x + 1.5f, c.y - 3.0f);
-                loop.startNewSubPath (c.x + 5.0f, c.y - 1.0f);
-                loop.lineTo (c.x + 5.0f, c.y + 0.5f);
-                loop.quadraticTo (c.x + 5.0f, c.y + 3.0f, c.x + 2.5f, c.y + 3.0f);
-                loop.lineTo (c.x - 1.5f, c.y + 3.0f);
-                juce::PathStrokeType (1.4f).createStrokedPath (icon, loop);
-                icon.addTriangle (c.x + 1.0f, c.y - 5.5f, c.x + 1.0f, c.y - 0.5f, c.x + 4.0f, c.y - 3.0f);
-                icon.addTriangle (c.x - 1.0f, c.y + 0.5f, c.x - 1.0f, c.y + 5.5f, c.x - 4.0f, c.y + 3.0f);
+                loop.startNewSubPath (l.x - 5.0f, l.y + 1.0f);
+                loop.lineTo (l.x - 5.0f, l.y - 0.5f);
+                loop.quadraticTo (l.x - 5.0f, l.y - 3.0f, l.x - 2.5f, l.y - 3.0f);
+                loop.lineTo (l.x + 1.5f, l.y - 3.0f);
+                loop.startNewSubPath (l.x + 5.0f, l.y - 1.0f);
+                loop.lineTo (l.x + 5.0f, l.y + 0.5f);
+                loop.quadraticTo (l.x + 5.0f, l.y + 3.0f, l.x + 2.5f, l.y + 3.0f);
+                loop.lineTo (l.x - 1.5f, l.y + 3.0f);
+                juce::PathStrokeType (2.0f).createStrokedPath (icon, loop);
+                icon.addTriangle (l.x + 1.0f, l.y - 5.5f, l.x + 1.0f, l.y - 0.5f, l.x + 4.0f, l.y - 3.0f);
+                icon.addTriangle (l.x - 1.0f, l.y + 0.5f, l.x - 1.0f, l.y + 5.5f, l.x - 4.0f, l.y + 3.0f);
                 break;
             }
             default:
@@ -330,12 +361,11 @@ void ProductPanelArtist::drawTransport (juce::Graphics& g, PartTone transport, P
 
         if (i == 5)
         {
-            g.setColour (transport (Palette::recordRed));
-            g.fillEllipse (c.x - 4.0f, c.y - 4.0f, 8.0f, 8.0f);
+            drawRecordLamp (g, c, transport);
         }
         else
         {
-            g.setColour (transport (Palette::rubberPrint));
+            g.setColour (transport.print (Palette::rubberPrint));
             g.fillPath (icon);
         }
     }

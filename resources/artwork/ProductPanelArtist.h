@@ -3,6 +3,7 @@
 #include "ArtworkFonts.h"
 #include "LogoArtist.h"
 #include "PartTone.h"
+#include "SmallPrint.h"
 
 // The controller seen from above: a dark body with the pitch and mod wheels, 16 pads, the
 // transport block, 12 knobs, 36 switches, the 49-key keybed and the maker's logo. Each clickable
@@ -38,9 +39,11 @@ private:
     void drawKeybed (juce::Graphics& g, PartTone tone) const;
 
     void drawRubberButton (juce::Graphics& g, juce::Rectangle<float> area, float corner, PartTone tone) const;
+    void drawRecordLamp (juce::Graphics& g, juce::Point<float> centre, PartTone tone) const;
 
     const ArtworkFonts& fonts;
     const LogoArtist& logo;
+    SmallPrint smallPrint;
     juce::Image body;
     juce::Image canvas;   // the whole picture in its normal tones, one row taller for the keybed
 };

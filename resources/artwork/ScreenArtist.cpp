@@ -30,7 +30,7 @@ juce::Image ScreenArtist::drawEditorBackground() const
     g.fillRect (0, 0, width, bandHeight);
     logo.drawLockup (g, { 14.0f, 8.0f }, 25.0f, Palette::blue, Palette::white, Palette::ink, Palette::blue);
     g.setColour (Palette::softInk);
-    g.setFont (fonts.regular (13.0f));
+    g.setFont (fonts.bold (13.0f));
     g.drawText ("Preset Editor", juce::Rectangle<int> (width - 214, 0, 200, bandHeight), juce::Justification::centredRight, false);
 
     g.setColour (Palette::blue);
@@ -50,7 +50,7 @@ juce::Image ScreenArtist::drawEditorBackground() const
     return image;
 }
 
-juce::Image ScreenArtist::drawTab (const juce::String& caption, int width, ButtonState state, bool endsRow) const
+juce::Image ScreenArtist::drawTab (const juce::String& caption, int width, ButtonState state, TabEdges edges) const
 {
     constexpr int height = 40;
     juce::Image image (juce::Image::ARGB, width, height, true);
@@ -62,12 +62,13 @@ juce::Image ScreenArtist::drawTab (const juce::String& caption, int width, Butto
     g.setColour (background);
     g.fillAll();
 
-    if (state != ButtonState::down && ! endsRow)
-    {
-        // the seam to the next tab
-        g.setColour (juce::Colour (0xffb9bcbf));
-        g.fillRect (width - 1, 8, 1, height - 16);
-    }
+    g.setColour (Palette::blue);
+
+    if (! edges.startsRow)
+        g.fillRect (0, 0, 1, height);
+
+    if (! edges.endsRow)
+        g.fillRect (width - 1, 0, 1, height);
 
     g.setColour (state == ButtonState::down ? Palette::white : Palette::blue);
     g.setFont (fonts.bold (15.0f));
@@ -104,8 +105,11 @@ juce::Image ScreenArtist::drawArrow (bool pointsLeft, ButtonState state) const
 
     if (state == ButtonState::down)
     {
+        // The outline runs inside the solid arrow's edge, so that pressing it leaves its box
+        // where it was.
+        g.reduceClipRegion (triangle);
         g.setColour (Palette::white);
-        g.strokePath (triangle, juce::PathStrokeType (1.5f, juce::PathStrokeType::mitered));
+        g.strokePath (triangle, juce::PathStrokeType (3.0f, juce::PathStrokeType::mitered));
     }
     else
     {

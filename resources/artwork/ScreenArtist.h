@@ -13,8 +13,10 @@ public:
     ScreenArtist (const ArtworkFonts& fonts, const LogoArtist& logo);
 
     juce::Image drawEditorBackground() const;            // 1200 x 700, opaque, no alpha channel
-    // endsRow: the tab at the right end of the row has no seam on its right.
-    juce::Image drawTab (const juce::String& caption, int width, ButtonState state, bool endsRow) const;
+    // Tabs meet in a gutter of the blue band, half of it drawn by each: the same between any
+    // two tabs whatever their states. The ends of the row have none.
+    struct TabEdges { bool startsRow = false, endsRow = false; };
+    juce::Image drawTab (const juce::String& caption, int width, ButtonState state, TabEdges edges) const;
     juce::Image drawMainButton (const juce::String& caption, ButtonState state) const;
     juce::Image drawArrow (bool pointsLeft, ButtonState state) const;
     juce::Image drawDivider() const;

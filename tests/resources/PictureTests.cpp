@@ -344,3 +344,107 @@ TEST (Pictures, TabsAndMainButtonsHaveTheirColours)
         EXPECT_TRUE (isTransparent (button.getPixelAt (248, 34)));
     }
 }
+
+TEST (Pictures, ProductBodyHasTheSameRimAndCornersOnAllFourSides)
+{
+    const auto product = ResourceTable::getImage (2);
+    const int w = product.getWidth(), h = product.getHeight();
+    const auto rim = product.getPixelAt (w / 2, 0);
+    ASSERT_EQ (rim.getAlpha(), 255);
+
+    // the straight part of each edge, clear of the corners
+    const int corner = 14;
+    const juce::Rectangle<int> edges[] = { { corner, 0, w - 2 * corner, 1 }, { corner, h - 1, w - 2 * corner, 1 },
+                                           { 0, corner, 1, h - 2 * corner }, { w - 1, corner, 1, h - 2 * corner } };
+    const char* const names[] = { "top", "bottom", "left", "right" };
+
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ (countPixels (product, edges[i], [rim] (juce::Colour c) { return c != rim; }), 0) << names[i] << " edge";
+
+    // each corner rounds off the same way, mirrored
+    for (int y = 0; y < corner; ++y)
+    {
+        for (int x = 0; x < corner; ++x)
+        {
+            SCOPED_TRACE ("corner pixel " + std::to_string (x) + ", " + std::to_string (y));
+            const int topLeft = product.getPixelAt (x, y).getAlpha();
+            EXPECT_NEAR (product.getPixelAt (w - 1 - x, y).getAlpha(), topLeft, 4);
+            EXPECT_NEAR (product.getPixelAt (x, h - 1 - y).getAlpha(), topLeft, 4);
+            EXPECT_NEAR (product.getPixelAt (w - 1 - x, h - 1 - y).getAlpha(), topLeft, 4);
+        }
+    }
+
+    EXPECT_TRUE (isTransparent (product.getPixelAt (0, 0)));
+    EXPECT_EQ (product.getPixelAt (corner, corner).getAlpha(), 255);
+}
+
+TEST (Pictures, ArrowsKeepOneBoxInEveryState)
+{
+    const auto box = [] (const juce::Image& image, int threshold)
+    {
+        juce::Rectangle<int> bounds;
+
+        for (int y = 0; y < image.getHeight(); ++y)
+            for (int x = 0; x < image.getWidth(); ++x)
+                if (image.getPixelAt (x, y).getAlpha() > threshold)
+                    bounds = bounds.isEmpty() ? juce::Rectangle<int> (x, y, 1, 1) : bounds.getUnion ({ x, y, 1, 1 });
+
+        return bounds;
+    };
+
+    for (int normal : { 30, 33 })
+    {
+        for (int threshold : { 0, 64, 128 })
+        {
+            SCOPED_TRACE ("arrows " + std::to_string (normal) + " to " + std::to_string (normal + 2)
+                          + ", alpha above " + std::to_string (threshold));
+            const auto plain = box (ResourceTable::getImage (normal), threshold);
+            ASSERT_FALSE (plain.isEmpty());
+            EXPECT_EQ (box (ResourceTable::getImage (normal + 1), threshold), plain) << "down";
+            EXPECT_EQ (box (ResourceTable::getImage (normal + 2), threshold), plain) << "over";
+        }
+    }
+}
+
+TEST (Pictures, NeighbouringTabsMeetAlikeWhateverTheirStates)
+{
+    // normal pictures of the tab row, left to right; down is one more, over two more
+    const int row[] = { 46, 43, 58, 37, 52, 61, 40, 49, 55 };
+    const int offsets[] = { 0, 1, 2 };
+
+    // the last column of the left tab and the first of the right one
+    const auto join = [] (int left, int right)
+    {
+        const auto l = ResourceTable::getImage (left), r = ResourceTable::getImage (right);
+        juce::Array<juce::Colour> pixels;
+
+        for (int y = 0; y < 40; ++y)
+        {
+            pixels.add (l.getPixelAt (l.getWidth() - 1, y));
+            pixels.add (r.getPixelAt (0, y));
+        }
+
+        return pixels;
+    };
+
+    const auto reference = join (row[0], row[1]);
+
+    for (size_t i = 0; i + 1 < std::size (row); ++i)
+        for (int left : offsets)
+            for (int right : offsets)
+            {
+                SCOPED_TRACE ("resources " + std::to_string (row[i] + left) + " and " + std::to_string (row[i + 1] + right));
+                EXPECT_TRUE (join (row[i] + left, row[i + 1] + right) == reference);
+            }
+
+    // the ends of the row are plain
+    const juce::Colour backgrounds[] = { white, blue, lightGrey };
+
+    for (int state : offsets)
+    {
+        const auto first = ResourceTable::getImage (row[0] + state);
+        const auto last = ResourceTable::getImage (row[8] + state);
+        EXPECT_EQ (countPixels (first, { 0, 0, 1, 40 }, [&] (juce::Colour c) { return c != backgrounds[state]; }), 0);
+        EXPECT_EQ (countPixels (last, { last.getWidth() - 1, 0, 1, 40 }, [&] (juce::Colour c) { return c != backgrounds[state]; }), 0);
+    }
+}
