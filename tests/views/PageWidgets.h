@@ -1,0 +1,96 @@
+#pragma once
+
+#include "widgets/NumberBox.h"
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+#include <functional>
+
+// Finding a page's widgets as a user does: a panel by its title, a widget by its name inside it.
+namespace PageWidgets
+{
+    // Every descendant of root, hidden ones included, depth first.
+    inline void forEachDescendant (juce::Component& root, const std::function<void (juce::Component&)>& visit)
+    {
+        for (auto* child : root.getChildren())
+        {
+            visit (*child);
+            forEachDescendant (*child, visit);
+        }
+    }
+
+    // The component holding a label named title; root itself for an empty title.
+    inline juce::Component* findPanel (juce::Component& root, const juce::String& title)
+    {
+        if (title.isEmpty())
+            return &root;
+
+        juce::Component* found = nullptr;
+        forEachDescendant (root, [&] (juce::Component& c)
+        {
+            if (found == nullptr && dynamic_cast<juce::Label*> (&c) != nullptr
+                && dynamic_cast<NumberBox*> (&c) == nullptr && c.getName() == title)
+                found = c.getParentComponent();
+        });
+        return found;
+    }
+
+    // The number box, list or button of that name; labels of the same name do not count.
+    inline juce::Component* findWidget (juce::Component& panel, const juce::String& name)
+    {
+        juce::Component* found = nullptr;
+        forEachDescendant (panel, [&] (juce::Component& c)
+        {
+            const bool isWidget = dynamic_cast<NumberBox*> (&c) != nullptr || dynamic_cast<juce::ComboBox*> (&c) != nullptr
+                               || dynamic_cast<juce::Button*> (&c) != nullptr;
+            if (found == nullptr && isWidget && c.getName() == name)
+                found = &c;
+        });
+        return found;
+    }
+
+    // What the widget shows: a box's number, a list's item text, a switch's "ON" or "OFF".
+    inline juce::String shownText (juce::Component& widget)
+    {
+        if (auto* box = dynamic_cast<NumberBox*> (&widget))
+            return juce::String (box->getValue());
+        if (auto* list = dynamic_cast<juce::ComboBox*> (&widget))
+            return list->getText();
+        if (auto* button = dynamic_cast<juce::Button*> (&widget))
+            return button->getButtonText();
+        return "?";
+    }
+
+    // A test case's name made of its parts: letters and digits only, a minus sign spelt out.
+    inline juce::String caseName (std::initializer_list<juce::String> parts)
+    {
+        juce::StringArray words;
+
+        for (auto& part : parts)
+            if (part.isNotEmpty())
+                words.add (part.replace ("-", "Minus")
+                               .retainCharacters ("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789"));
+
+        return words.joinIntoString ("_");
+    }
+
+    // Runs the message loop until the condition holds, for ten seconds at most; answers whether it holds.
+    inline bool pumpUntil (const std::function<bool()>& condition)
+    {
+        auto* mm = juce::MessageManager::getInstance();
+
+        for (int i = 0; i < 1000 && ! condition(); ++i)
+            mm->runDispatchLoopUntil (10);
+
+        return condition();
+    }
+
+    // Runs the message loop until everything posted before this call has been delivered: the
+    // queue is first in, first out, so a marker posted now comes after every pending report.
+    inline bool deliverPendingMessages()
+    {
+        auto delivered = std::make_shared<bool> (false);
+        juce::MessageManager::callAsync ([delivered] { *delivered = true; });
+        return pumpUntil ([delivered] { return *delivered; });
+    }
+}

@@ -1,0 +1,455 @@
+#include "EngineTest.h"
+#include "PageWidgets.h"
+#include "TestPages.h"
+
+#include <gtest/gtest.h>
+
+using PageWidgets::caseName;
+using PageWidgets::findPanel;
+using PageWidgets::findWidget;
+using PageWidgets::shownText;
+
+namespace
+{
+    namespace at = DataPosition;
+
+    // A page built from the engine with the default preset applied right after, as a new window
+    // does, and the lists' reports delivered.
+    class PageTest : public EngineTest
+    {
+    public:
+        explicit PageTest (const juce::String& pageName)
+            : page (TestPages::build (pageName, engine))
+        {
+            engine->loadPresetData (defaultPresetDump());
+            EXPECT_TRUE (PageWidgets::deliverPendingMessages());
+        }
+
+        juce::Component* widget (const juce::String& panelTitle, const juce::String& name)
+        {
+            auto* panel = findPanel (*page, panelTitle);
+            return panel != nullptr ? findWidget (*panel, name) : nullptr;
+        }
+
+        std::unique_ptr<juce::Component> page;
+    };
+
+    //==============================================================================
+    // What a widget shows for the default preset, and the preset's byte behind it.
+    struct DefaultValue
+    {
+        const char* page;
+        const char* panel;
+        const char* widget;
+        const char* shown;
+        int position;
+        int byte;
+    };
+
+    const DefaultValue defaultValues[] = {
+        { "Roll Mode", "Roll Mode", "Function", "Toggle",  at::rollMode,     0 },
+        { "Roll Mode", "Roll Mode", "Time Div", "1/4",     at::rollMode + 1, 0 },
+        { "Roll Mode", "Roll Mode", "Gate",     "50",      at::rollMode + 2, 49 },
+        { "Roll Mode", "Roll Mode", "Swing",    "50",      at::rollMode + 3, 0 },
+
+        { "Transport", "Rewind",       "Function", "Momentary", at::transport,      0 },
+        { "Transport", "Rewind",       "CC",       "116",       at::transport + 1,  116 },
+        { "Transport", "Fast Forward", "Function", "Momentary", at::transport + 2,  0 },
+        { "Transport", "Fast Forward", "CC",       "117",       at::transport + 3,  117 },
+        { "Transport", "Stop",         "Function", "Momentary", at::transport + 4,  0 },
+        { "Transport", "Stop",         "CC",       "118",       at::transport + 5,  118 },
+        { "Transport", "Play",         "Function", "Momentary", at::transport + 6,  0 },
+        { "Transport", "Play",         "CC",       "119",       at::transport + 7,  119 },
+        { "Transport", "Loop",         "Function", "Momentary", at::transport + 8,  0 },
+        { "Transport", "Loop",         "CC",       "115",       at::transport + 9,  115 },
+        { "Transport", "Record",       "Function", "Momentary", at::transport + 10, 0 },
+        { "Transport", "Record",       "CC",       "114",       at::transport + 11, 114 },
+
+        { "Wheels", "Mod Wheel",   "MIDI Channel",            "1",   at::wheels + 1,    0 },
+        { "Wheels", "Mod Wheel",   "CC",                      "1",   at::wheels + 2,    1 },
+        { "Wheels", "Mod Wheel",   "Min",                     "0",   at::wheels + 3,    0 },
+        { "Wheels", "Mod Wheel",   "Max",                     "127", at::wheels + 4,    127 },
+        { "Wheels", "Mod Wheel",   "Mod Wheel Midi To DIN",   "ON",  at::midiToDin + 5, 1 },
+        { "Wheels", "Pitch Wheel", "MIDI Channel",            "1",   at::wheels,        0 },
+        { "Wheels", "Pitch Wheel", "Pitch Wheel Midi To DIN", "ON",  at::midiToDin + 4, 1 },
+
+        { "Sustain", "Sustain Pedal", "MIDI Channel", "1",   at::sustain + 3, 0 },
+        { "Sustain", "Sustain Pedal", "CC",           "64",  at::sustain,     64 },
+        { "Sustain", "Sustain Pedal", "Pressed",      "127", at::sustain + 1, 127 },
+        { "Sustain", "Sustain Pedal", "Released",     "0",   at::sustain + 2, 0 },
+
+        { "Keybed", "Split Keyboard", "Split Mode",               "Off", at::keybed + 4,    1 },
+        { "Keybed", "Split Keyboard", "Split Point",              "1",   at::keybed + 5,    0 },
+        { "Keybed", "Keybed",         "MIDI Channel",             "1",   at::keybed + 2,    0 },
+        { "Keybed", "Keybed",         "Transpose",                "0",   at::keybed,        12 },
+        { "Keybed", "Keybed",         "Octave",                   "3",   at::keybed + 1,    3 },
+        { "Keybed", "Keybed",         "Curve",                    "5",   at::keybed + 3,    4 },
+        { "Keybed", "Keybed",         "Keybed Midi To DIN",       "ON",  at::midiToDin + 1, 1 },
+        { "Keybed", "Lower Keybed",   "MIDI Channel",             "1",   at::keybed + 8,    0 },
+        { "Keybed", "Lower Keybed",   "Transpose",                "0",   at::keybed + 6,    12 },
+        { "Keybed", "Lower Keybed",   "Octave",                   "3",   at::keybed + 7,    3 },
+        { "Keybed", "Lower Keybed",   "Curve",                    "5",   at::keybed + 9,    4 },
+        { "Keybed", "Lower Keybed",   "Lower Keybed Midi To DIN", "ON",  at::midiToDin + 2, 1 },
+        { "Keybed", "Upper Keybed",   "MIDI Channel",             "1",   at::keybed + 12,   0 },
+        { "Keybed", "Upper Keybed",   "Transpose",                "0",   at::keybed + 10,   12 },
+        { "Keybed", "Upper Keybed",   "Octave",                   "3",   at::keybed + 11,   3 },
+        { "Keybed", "Upper Keybed",   "Curve",                    "5",   at::keybed + 13,   4 },
+        { "Keybed", "Upper Keybed",   "Upper Keybed Midi To DIN", "ON",  at::midiToDin + 3, 1 },
+    };
+
+    void PrintTo (const DefaultValue& row, std::ostream* os) { *os << row.page << " / " << row.panel << " / " << row.widget; }
+
+    std::string defaultValueName (const ::testing::TestParamInfo<DefaultValue>& info)
+    {
+        return caseName ({ info.param.page, info.param.panel, info.param.widget }).toStdString();
+    }
+
+    class DefaultPresetOnPage : public ::testing::TestWithParam<DefaultValue> {};
+}
+
+TEST_P (DefaultPresetOnPage, WidgetShowsTheDefaultPresetsValue)
+{
+    const auto& row = GetParam();
+    ASSERT_EQ (defaultPresetDump()[10 + row.position], row.byte);
+
+    PageTest test (row.page);
+    auto* widget = test.widget (row.panel, row.widget);
+    ASSERT_NE (widget, nullptr);
+    EXPECT_EQ (shownText (*widget), row.shown);
+}
+
+INSTANTIATE_TEST_SUITE_P (Pages, DefaultPresetOnPage, ::testing::ValuesIn (defaultValues), defaultValueName);
+
+//==============================================================================
+namespace
+{
+    // A row of a panel: the combined widget holding the named number box, list or switch, with
+    // the label it shows and its place in the panel.
+    struct Row
+    {
+        const char* page;
+        const char* panel;
+        const char* widget;
+        const char* label;
+        juce::Rectangle<int> bounds;
+    };
+
+    const Row rows[] = {
+        { "Roll Mode", "Roll Mode", "Function", "Function", { 0, 30, 200, 20 } },
+        { "Roll Mode", "Roll Mode", "Time Div", "Time Div", { 0, 55, 200, 20 } },
+        { "Roll Mode", "Roll Mode", "Gate",     "Gate",     { 0, 80, 200, 20 } },
+        { "Roll Mode", "Roll Mode", "Swing",    "Swing",    { 0, 105, 200, 20 } },
+
+        { "Transport", "Rewind", "Function", "Function", { 0, 30, 200, 22 } },
+        { "Transport", "Rewind", "CC",       "CC",       { 0, 57, 200, 22 } },
+        { "Transport", "Record", "Function", "Function", { 0, 30, 200, 22 } },
+        { "Transport", "Record", "CC",       "CC",       { 0, 57, 200, 22 } },
+
+        { "Sustain", "Sustain Pedal", "MIDI Channel", "MIDI Channel", { 0, 30, 200, 22 } },
+        { "Sustain", "Sustain Pedal", "CC",           "CC",           { 0, 57, 200, 22 } },
+        { "Sustain", "Sustain Pedal", "Pressed",      "Pressed",      { 0, 84, 200, 22 } },
+        { "Sustain", "Sustain Pedal", "Released",     "Released",     { 0, 111, 200, 22 } },
+
+        { "Wheels", "Pitch Wheel", "MIDI Channel",            "MIDI Channel", { 0, 30, 200, 18 } },
+        { "Wheels", "Pitch Wheel", "Pitch Wheel Midi To DIN", "MIDI to DIN",  { 100, 53, 100, 12 } },
+        { "Wheels", "Mod Wheel",   "MIDI Channel",            "MIDI Channel", { 0, 30, 200, 18 } },
+        { "Wheels", "Mod Wheel",   "CC",                      "CC",           { 0, 53, 200, 18 } },
+        { "Wheels", "Mod Wheel",   "Min",                     "Min",          { 0, 76, 200, 18 } },
+        { "Wheels", "Mod Wheel",   "Max",                     "Max",          { 0, 99, 200, 18 } },
+        { "Wheels", "Mod Wheel",   "Mod Wheel Midi To DIN",   "MIDI to DIN",  { 100, 122, 100, 12 } },
+
+        { "Keybed", "Split Keyboard", "Split Mode",               "Split Mode",   { 0, 30, 200, 22 } },
+        { "Keybed", "Split Keyboard", "Split Point",              "Split Point",  { 0, 57, 200, 22 } },
+        { "Keybed", "Keybed",         "MIDI Channel",             "MIDI Channel", { 0, 30, 200, 22 } },
+        { "Keybed", "Keybed",         "Transpose",                "Transpose",    { 0, 57, 200, 22 } },
+        { "Keybed", "Keybed",         "Octave",                   "Octave",       { 0, 84, 200, 22 } },
+        { "Keybed", "Keybed",         "Curve",                    "Curve",        { 0, 111, 200, 22 } },
+        { "Keybed", "Keybed",         "Keybed Midi To DIN",       "MIDI to DIN",  { 100, 138, 100, 12 } },
+        { "Keybed", "Upper Keybed",   "Curve",                    "Curve",        { 0, 111, 200, 22 } },
+        { "Keybed", "Upper Keybed",   "Upper Keybed Midi To DIN", "MIDI to DIN",  { 100, 138, 100, 12 } },
+    };
+
+    juce::String labelText (juce::Component& combined)
+    {
+        for (auto* child : combined.getChildren())
+            if (auto* label = dynamic_cast<juce::Label*> (child); label != nullptr && dynamic_cast<NumberBox*> (child) == nullptr)
+                return label->getText();
+
+        return {};
+    }
+
+    void PrintTo (const Row& row, std::ostream* os) { *os << row.page << " / " << row.panel << " / " << row.widget; }
+
+    std::string rowName (const ::testing::TestParamInfo<Row>& info)
+    {
+        return caseName ({ info.param.page, info.param.panel, info.param.widget }).toStdString();
+    }
+
+    class PanelRow : public ::testing::TestWithParam<Row> {};
+}
+
+TEST_P (PanelRow, StandsInItsPlaceWithItsLabel)
+{
+    const auto& row = GetParam();
+    PageTest test (row.page);
+    auto* panel = findPanel (*test.page, row.panel);
+    ASSERT_NE (panel, nullptr);
+    auto* widget = findWidget (*panel, row.widget);
+    ASSERT_NE (widget, nullptr);
+
+    auto* combined = widget->getParentComponent();
+    EXPECT_EQ (combined->getParentComponent(), panel);
+    EXPECT_EQ (combined->getBounds(), row.bounds);
+    EXPECT_EQ (labelText (*combined), row.label);
+    EXPECT_TRUE (combined->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P (Pages, PanelRow, ::testing::ValuesIn (rows), rowName);
+
+//==============================================================================
+namespace
+{
+    struct Title
+    {
+        const char* page;
+        const char* title;
+        juce::Rectangle<int> bounds;
+        float fontHeight;
+    };
+
+    const Title titles[] = {
+        { "Roll Mode", "Roll Mode",      { 60, 0, 300, 20 }, 18.0f },
+        { "Transport", "Rewind",         { 70, 0, 300, 20 }, 18.0f },
+        { "Transport", "Fast Forward",   { 70, 0, 300, 20 }, 18.0f },
+        { "Transport", "Stop",           { 70, 0, 300, 20 }, 18.0f },
+        { "Transport", "Play",           { 70, 0, 300, 20 }, 18.0f },
+        { "Transport", "Loop",           { 70, 0, 300, 20 }, 18.0f },
+        { "Transport", "Record",         { 70, 0, 300, 20 }, 18.0f },
+        { "Sustain",   "Sustain Pedal",  { 70, 0, 300, 20 }, 18.0f },
+        { "Wheels",    "Pitch Wheel",    { 70, 0, 300, 20 }, 18.0f },
+        { "Wheels",    "Mod Wheel",      { 70, 0, 300, 20 }, 18.0f },
+        { "Keybed",    "Split Keyboard", { 70, 0, 300, 20 }, 20.0f },
+        { "Keybed",    "Keybed",         { 60, 0, 300, 20 }, 20.0f },
+        { "Keybed",    "Lower Keybed",   { 60, 0, 300, 20 }, 20.0f },
+        { "Keybed",    "Upper Keybed",   { 60, 0, 300, 20 }, 20.0f },
+    };
+
+    void PrintTo (const Title& row, std::ostream* os) { *os << row.page << " / " << row.title; }
+
+    std::string titleName (const ::testing::TestParamInfo<Title>& info)
+    {
+        return caseName ({ info.param.page, info.param.title }).toStdString();
+    }
+
+    class PanelTitle : public ::testing::TestWithParam<Title> {};
+}
+
+TEST_P (PanelTitle, IsAWhitePlainLabelNamedAsItReads)
+{
+    const auto& row = GetParam();
+    PageTest test (row.page);
+    auto* panel = findPanel (*test.page, row.title);
+    ASSERT_NE (panel, nullptr);
+
+    juce::Label* title = nullptr;
+    for (auto* child : panel->getChildren())
+        if (child->getName() == row.title)
+            title = dynamic_cast<juce::Label*> (child);
+
+    ASSERT_NE (title, nullptr);
+    EXPECT_EQ (title->getText(), row.title);
+    EXPECT_EQ (title->getBounds(), row.bounds);
+    EXPECT_EQ (title->findColour (juce::Label::textColourId), juce::Colour (0xffffffff));
+    EXPECT_EQ (title->getFont().getHeight(), row.fontHeight);
+    EXPECT_FALSE (title->getFont().isBold());
+    EXPECT_FALSE (title->getFont().isItalic());
+    EXPECT_FALSE (title->isEditable());
+}
+
+INSTANTIATE_TEST_SUITE_P (Pages, PanelTitle, ::testing::ValuesIn (titles), titleName);
+
+//==============================================================================
+namespace
+{
+    namespace at = DataPosition;
+    constexpr int splitMode = at::keybed + 4;
+
+    class KeybedPage : public EngineTest, public ::testing::Test
+    {
+    protected:
+        // Built, then the preset applied in the same call, as a new window does.
+        void build (juce::uint8 splitModeByte)
+        {
+            page = std::make_unique<KeybedControlView> (engine);
+            applyDefaultWith (splitMode, splitModeByte);
+            ASSERT_TRUE (PageWidgets::deliverPendingMessages());
+        }
+
+        juce::Component& zone (const char* title) { return *findPanel (*page, title); }
+
+        juce::ComboBox& splitModeList()
+        {
+            return *dynamic_cast<juce::ComboBox*> (findWidget (zone ("Split Keyboard"), "Split Mode"));
+        }
+
+        std::unique_ptr<KeybedControlView> page;
+    };
+}
+
+TEST_F (KeybedPage, SplitModeOfThePresetShowsTheZonePanelsInTheirPlaces)
+{
+    const struct { int byte; const char* shown; bool split; } cases[] = {
+        { 0, "On", true }, { 1, "Off", false }, { 5, "", true },   // a value without an item splits
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.byte);
+        build ((juce::uint8) c.byte);
+
+        EXPECT_EQ (splitModeList().getText(), c.shown);
+        EXPECT_EQ (storedByte (splitMode), c.byte);
+        EXPECT_EQ (zone ("Keybed").isVisible(), ! c.split);
+        EXPECT_EQ (zone ("Lower Keybed").isVisible(), c.split);
+        EXPECT_EQ (zone ("Upper Keybed").isVisible(), c.split);
+        EXPECT_EQ (zone ("Keybed").getBounds(), juce::Rectangle<int> (258, 10, 300, 200));
+        EXPECT_EQ (zone ("Lower Keybed").getBounds(), juce::Rectangle<int> (258, 10, 300, 200));
+        EXPECT_EQ (zone ("Upper Keybed").getBounds(), juce::Rectangle<int> (563, 15, 300, 200));
+    }
+}
+
+TEST_F (KeybedPage, ChoosingASplitModeStoresItAndSwitchesThePanelsWhenTheListReports)
+{
+    build (1);
+
+    splitModeList().setSelectedId (1);   // "On"
+    EXPECT_TRUE (zone ("Keybed").isVisible());
+    ASSERT_TRUE (PageWidgets::deliverPendingMessages());
+    EXPECT_EQ (storedByte (splitMode), 0);
+    EXPECT_FALSE (zone ("Keybed").isVisible());
+    EXPECT_TRUE (zone ("Lower Keybed").isVisible());
+    EXPECT_TRUE (zone ("Upper Keybed").isVisible());
+
+    splitModeList().setSelectedId (2);   // "Off"
+    ASSERT_TRUE (PageWidgets::deliverPendingMessages());
+    EXPECT_EQ (storedByte (splitMode), 1);
+    EXPECT_TRUE (zone ("Keybed").isVisible());
+    EXPECT_FALSE (zone ("Lower Keybed").isVisible());
+    EXPECT_FALSE (zone ("Upper Keybed").isVisible());
+}
+
+TEST_F (KeybedPage, SelectorAndDividerStandLeftOfTheZones)
+{
+    build (1);
+    EXPECT_EQ (page->getBounds(), juce::Rectangle<int> (0, 0, 1200, 300));
+    EXPECT_EQ (zone ("Split Keyboard").getBounds(), juce::Rectangle<int> (40, 10, 200, 300));
+    EXPECT_TRUE (zone ("Split Keyboard").isVisible());
+
+    juce::ImageComponent* divider = nullptr;
+    for (auto* child : page->getChildren())
+        if (auto* image = dynamic_cast<juce::ImageComponent*> (child))
+            divider = image;
+
+    ASSERT_NE (divider, nullptr);
+    EXPECT_TRUE (divider->isVisible());
+    EXPECT_EQ (divider->getBounds(), juce::Rectangle<int> (250, 15, 3, 191));
+    EXPECT_TRUE (divider->getImage().isValid());
+    EXPECT_EQ (divider->getImage().getPixelAt (1, 95), juce::Colours::white);
+}
+
+TEST_F (KeybedPage, CurveTheBoxesCannotShowKeepsTheirOldValueAndTheModelKeepsIt)
+{
+    build (1);
+    applyDefaultWith (at::keybed + 3, 6);
+    auto* curve = findWidget (zone ("Keybed"), "Curve");
+    ASSERT_NE (curve, nullptr);
+    EXPECT_EQ (shownText (*curve), "7");
+
+    applyDefaultWith (at::keybed + 3, 8);
+    ASSERT_TRUE (PageWidgets::deliverPendingMessages());
+    EXPECT_EQ (shownText (*curve), "7");
+    EXPECT_EQ (storedByte (at::keybed + 3), 8);
+}
+
+TEST_F (KeybedPage, SplitSelectorWithoutAnOwnerStoresTheModeAndSwitchesNothing)
+{
+    build (1);
+    KeybedSplitSelectorView loose (engine, nullptr);
+    ASSERT_TRUE (PageWidgets::deliverPendingMessages());
+
+    auto* list = dynamic_cast<juce::ComboBox*> (findWidget (loose, "Split Mode"));
+    ASSERT_NE (list, nullptr);
+    list->setSelectedId (1);   // "On"
+    ASSERT_TRUE (PageWidgets::deliverPendingMessages());
+
+    EXPECT_EQ (storedByte (splitMode), 0);
+    EXPECT_EQ (splitModeList().getText(), "Off");
+    EXPECT_TRUE (zone ("Keybed").isVisible());
+    EXPECT_FALSE (zone ("Lower Keybed").isVisible());
+}
+
+//==============================================================================
+namespace
+{
+    const char* const pageNames[] = { "Roll Mode", "Transport", "Wheels", "Sustain", "Keybed" };
+
+    std::string pageName (const ::testing::TestParamInfo<const char*>& info)
+    {
+        return caseName ({ info.param }).toStdString();
+    }
+
+    class EachPage : public EngineTest, public ::testing::TestWithParam<const char*> {};
+}
+
+// Every list's first report comes after the preset was applied and carries its value, which is
+// no list's first item here.
+TEST_P (EachPage, FirstReportsOfItsListsStoreThePresetsOwnValues)
+{
+    auto dump = defaultPresetDump();
+    for (auto [position, byte] : { std::pair<int, int> { at::rollMode, 1 }, { at::rollMode + 1, 5 },
+                                   { at::transport, 1 }, { at::transport + 10, 1 },
+                                   { at::wheels, 16 }, { at::wheels + 1, 9 }, { at::keybed + 4, 1 } })
+        dump.set (10 + position, (juce::uint8) byte);
+
+    auto page = TestPages::build (GetParam(), engine);
+    engine->loadPresetData (dump);
+    ASSERT_TRUE (PageWidgets::deliverPendingMessages());
+
+    const auto data = engine->createPresetDump (0);
+    for (int i = 10; i < data.size() - 1; ++i)
+        EXPECT_EQ (data[i], dump[i]) << "data position " << i - 10;
+}
+
+// Each list reports its first selection and the preset's value later; the page goes first.
+TEST_P (EachPage, DestroyedWhileItsListsReportsArePendingEndsCleanly)
+{
+    auto page = TestPages::build (GetParam(), engine);
+    engine->loadPresetData (defaultPresetDump());
+    const auto before = engine->createPresetDump (0);
+
+    page.reset();
+    ASSERT_TRUE (PageWidgets::deliverPendingMessages());
+    EXPECT_EQ (engine->createPresetDump (0), before);
+    EXPECT_EQ (engine->getReferenceCount(), 1);
+}
+
+
+TEST_P (EachPage, DestroyedBeforeItsListsReportTheUsersChoicesStoresNothing)
+{
+    auto page = TestPages::build (GetParam(), engine);
+    engine->loadPresetData (defaultPresetDump());
+    ASSERT_TRUE (PageWidgets::deliverPendingMessages());
+    const auto before = engine->createPresetDump (0);
+
+    PageWidgets::forEachDescendant (*page, [] (juce::Component& c)
+    {
+        if (auto* list = dynamic_cast<juce::ComboBox*> (&c))
+            list->setSelectedId (2);
+    });
+
+    page.reset();
+    ASSERT_TRUE (PageWidgets::deliverPendingMessages());
+    EXPECT_EQ (engine->createPresetDump (0), before);
+}
+
+INSTANTIATE_TEST_SUITE_P (Pages, EachPage, ::testing::ValuesIn (pageNames), pageName);
