@@ -2,9 +2,10 @@
 //
 //   zu_artwork --fonts FONT_FOLDER --out PICTURE_FOLDER
 //       writes resource01.png to resource71.png, each of the length in bytes the editor expects
-//   zu_artwork --fonts FONT_FOLDER --review PICTURE_FOLDER OUTPUT.png
+//   zu_artwork --fonts FONT_FOLDER --review PICTURE_FOLDER OUTPUT.png [--before EARLIER_FOLDER]
 //       puts the written pictures together as the editor shows them (OUTPUT.png, the main page,
-//       and OUTPUT-keybed.png, the keybed page) and writes every button state on OUTPUT-states.png
+//       and OUTPUT-keybed.png, the keybed page) and writes every button state on OUTPUT-states.png;
+//       with --before, also OUTPUT-compare.png: the pictures of an earlier run beside these
 
 #include "PictureCatalogue.h"
 #include "PngPacker.h"
@@ -55,7 +56,8 @@ namespace
         return 0;
     }
 
-    int review (const ArtworkFonts& fonts, const juce::File& pictureFolder, const juce::File& output)
+    int review (const ArtworkFonts& fonts, const juce::File& pictureFolder, const juce::File& output,
+                const juce::File& earlierFolder)
     {
         ReviewSheet sheet (pictureFolder, fonts);
 
@@ -72,6 +74,17 @@ namespace
             || ! writePng (sheet.drawStates(), sibling ("-states")))
             return fail ("cannot write " + output.getFullPathName());
 
+        if (earlierFolder == juce::File())
+            return 0;
+
+        ReviewSheet before (earlierFolder, fonts);
+
+        if (! before.isComplete())
+            return fail ("pictures missing in " + earlierFolder.getFullPathName());
+
+        if (! writePng (sheet.drawComparison (before), sibling ("-compare")))
+            return fail ("cannot write " + output.getFullPathName());
+
         return 0;
     }
 
@@ -86,7 +99,8 @@ namespace
         const auto fontFolder = valueAfter ("--fonts");
 
         if (fontFolder.isEmpty() || (valueAfter ("--out").isEmpty() && valueAfter ("--review", 2).isEmpty()))
-            return fail ("usage: zu_artwork --fonts FONT_FOLDER (--out PICTURE_FOLDER | --review PICTURE_FOLDER OUTPUT.png)");
+            return fail ("usage: zu_artwork --fonts FONT_FOLDER (--out PICTURE_FOLDER"
+                         " | --review PICTURE_FOLDER OUTPUT.png [--before EARLIER_FOLDER])");
 
         const auto cwd = juce::File::getCurrentWorkingDirectory();
         const ArtworkFonts fonts (cwd.getChildFile (fontFolder));
@@ -98,7 +112,9 @@ namespace
         if (valueAfter ("--out").isNotEmpty())
             return drawAll (fonts, cwd.getChildFile (valueAfter ("--out")));
 
-        return review (fonts, cwd.getChildFile (valueAfter ("--review")), cwd.getChildFile (valueAfter ("--review", 2)));
+        const auto earlier = valueAfter ("--before");
+        return review (fonts, cwd.getChildFile (valueAfter ("--review")), cwd.getChildFile (valueAfter ("--review", 2)),
+                       earlier.isEmpty() ? juce::File() : cwd.getChildFile (earlier));
     }
 }
 

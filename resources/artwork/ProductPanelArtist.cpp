@@ -247,8 +247,8 @@ void ProductPanelArtist::drawPads (juce::Graphics& g, PartTone tone) const
 
 void ProductPanelArtist::drawKnobs (juce::Graphics& g, PartTone tone) const
 {
-    // As tall as the knob row: a ribbed skirt with a lit edge round a domed cap, and a white
-    // pointer across both.
+    // As tall as the knob row: a black edge that stays black in every state, a skirt, a domed
+    // cap, and a white pointer across both.
     const float cy = 23.5f, skirtRadius = 9.5f, capRadius = 6.0f;
 
     for (int i = 0; i < 12; ++i)
@@ -256,16 +256,17 @@ void ProductPanelArtist::drawKnobs (juce::Graphics& g, PartTone tone) const
         const float cx = (float) columnX (i) + switchWidth * 0.5f;
         const auto circle = [cx, cy] (float r) { return juce::Rectangle<float> (cx - r, cy - r, 2.0f * r, 2.0f * r); };
 
-        g.setColour (tone (juce::Colour (0xff141517)));
+        g.setColour (Palette::panelEdge);
         g.fillEllipse (circle (skirtRadius));
-        g.setColour (tone (juce::Colour (0xff5d6066)));
-        g.drawEllipse (circle (skirtRadius - 0.5f), 1.0f);
+        g.setGradientFill (juce::ColourGradient::vertical (tone (juce::Colour (0xff44474c)), cy - skirtRadius,
+                                                           tone (juce::Colour (0xff26282b)), cy + skirtRadius));
+        g.fillEllipse (circle (skirtRadius - 1.0f));
 
-        juce::ColourGradient cap (tone (juce::Colour (0xff5a5d63)), cx - 3.0f, cy - 4.0f,
+        juce::ColourGradient cap (tone (juce::Colour (0xff5f6268)), cx - 3.0f, cy - 4.0f,
                                   tone (juce::Colour (0xff2a2c30)), cx + 4.0f, cy + 6.0f, true);
         g.setGradientFill (cap);
         g.fillEllipse (circle (capRadius));
-        g.setColour (tone (juce::Colour (0xff0c0d0e)));
+        g.setColour (Palette::panelEdge);
         g.drawEllipse (circle (capRadius + 0.5f), 1.0f);
 
         // The pointer, two pixels wide: upright and level ones lie exactly on pixel columns or

@@ -155,3 +155,88 @@ juce::Image ReviewSheet::drawStates() const
     }
     return sheet;
 }
+
+juce::Image ReviewSheet::drawProductInState (int stateOffset) const
+{
+    juce::Image image (juce::Image::ARGB, 1151, 340, true);
+    juce::Graphics g (image);
+    drawProduct (g, {}, stateOffset, -1);
+    return image;
+}
+
+juce::Image ReviewSheet::drawTabRowInState (int forcedState) const
+{
+    juce::Image image (juce::Image::RGB, 1200, 44, true);
+    juce::Graphics g (image);
+    g.fillAll (Palette::blue);
+    drawTabRow (g, { 0, 2 }, forcedState, -1);
+    return image;
+}
+
+juce::Image ReviewSheet::drawComparison (const ReviewSheet& before) const
+{
+    const ReviewSheet* const sides[] = { &before, this };
+    constexpr int gap = 20, column = 1200 + gap;
+
+    juce::Image sheet (juce::Image::RGB, 2 * column + gap, 2750, true);
+    juce::Graphics g (sheet);
+    g.fillAll (juce::Colour (0xff808285));
+    g.setImageResamplingQuality (juce::Graphics::lowResamplingQuality);   // whole pixels when magnified
+
+    g.setColour (Palette::white);
+    g.setFont (fonts.bold (20.0f));
+    g.drawText ("before", juce::Rectangle<int> (gap, 5, 1200, 30), juce::Justification::centred, false);
+    g.drawText ("after", juce::Rectangle<int> (gap + column, 5, 1200, 30), juce::Justification::centred, false);
+
+    // magnified pieces of the product picture: the transport block, and the first knobs and
+    // switches
+    const juce::Rectangle<int> transportBlock (240, 50, 190, 62), knobsAndSwitches (454, 10, 190, 90);
+
+    for (int side = 0; side < 2; ++side)
+    {
+        const auto& shown = *sides[side];
+        const int x = gap + side * column;
+        int y = 40;
+
+        // over, normal, down
+        for (int state : { 0, 1, 2 })
+        {
+            const auto product = shown.drawProductInState (state);
+            g.drawImageAt (product, x + 24, y);
+            y += 350;
+
+            g.drawImage (product, x, 1090 + state * 200, 570, 190, transportBlock.getX(), transportBlock.getY(),
+                         transportBlock.getWidth(), transportBlock.getHeight());
+            g.drawImage (product, x + 600, 1090 + state * 200, 380, 180, knobsAndSwitches.getX(), knobsAndSwitches.getY(),
+                         knobsAndSwitches.getWidth(), knobsAndSwitches.getHeight());
+        }
+
+        // the tab row normal, down and over, and the join of its first two tabs magnified
+        for (int state : { 0, 1, 2 })
+        {
+            const auto row = shown.drawTabRowInState (state);
+            g.drawImageAt (row, x, 1700 + state * 50);
+            g.drawImage (row, x + state * 130, 1860, 120, 176, 123, 0, 30, 44);
+        }
+
+        // the arrows, normal, down and over of each, magnified four times
+        for (int i = 0; i < 6; ++i)
+        {
+            g.setColour (Palette::blue);
+            g.fillRect (x + i * 80, 2060, 76, 112);
+            g.drawImage (shown.picture (30 + i), x + i * 80 + 4, 2064, 68, 104, 0, 0, 17, 26);
+        }
+
+        // the title band at the right, magnified three times
+        const auto background = shown.picture (29);
+        g.drawImage (background, x, 2190, 600, 129, 1000, 0, 200, 43);
+
+        // the main and the keybed page at half size
+        juce::Graphics::ScopedSaveState smooth (g);
+        g.setImageResamplingQuality (juce::Graphics::highResamplingQuality);
+        g.drawImage (shown.drawEditor (0), x, 2330, 600, 350, 0, 0, 1200, 700);
+        g.drawImage (shown.drawEditor (6), x + 600, 2330, 600, 350, 0, 0, 1200, 700);
+    }
+
+    return sheet;
+}
