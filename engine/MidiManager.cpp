@@ -11,6 +11,15 @@ namespace
 
         return false;
     }
+
+    juce::StringArray namesOf (const juce::Array<juce::MidiDeviceInfo>& devices)
+    {
+        juce::StringArray names;
+        for (const auto& device : devices)
+            names.add (device.name);
+
+        return names;
+    }
 }
 
 MidiManager::MidiManager()
@@ -145,4 +154,14 @@ bool MidiManager::isInputDeviceAvailable (const juce::String& name)
 bool MidiManager::isOutputDeviceAvailable (const juce::String& name)
 {
     return listsName (ports.getOutputDevices(), name);
+}
+
+juce::StringArray MidiManager::getInputDeviceNames()
+{
+    return namesOf (ports.getInputDevices());
+}
+
+juce::StringArray MidiManager::getOutputDeviceNames()
+{
+    return namesOf (ports.getOutputDevices());
 }

@@ -42,6 +42,11 @@ public:
     bool isInputDeviceAvailable (const juce::String& name);
     bool isOutputDeviceAvailable (const juce::String& name);
 
+    // The names of the devices the port set lists now, in its order, repeats kept: what the
+    // device setup window offers. Message thread.
+    juce::StringArray getInputDeviceNames();
+    juce::StringArray getOutputDeviceNames();
+
 private:
     std::unique_ptr<MidiPortSet> ownPorts;
     MidiPortSet& ports;

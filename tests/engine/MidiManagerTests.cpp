@@ -142,6 +142,18 @@ TEST_F (MidiManagerTest, PresenceIsCheckedEverySecondByItself)
     ASSERT_TRUE (pumpUntil ([&] { return manager.isInputOpen(); }, 1500));
 }
 
+TEST_F (MidiManagerTest, ListsTheNamesOfThePortSetsDevicesAsTheyAreNow)
+{
+    ports.addOutputDevice ("Keys", nullptr);
+    EXPECT_EQ (manager.getInputDeviceNames(), juce::StringArray ("Keys"));
+    EXPECT_EQ (manager.getOutputDeviceNames(), juce::StringArray ("Keys", "Synth", "Keys"));
+
+    ports.removeDevice (keysIn);
+    ports.removeDevice (synthOut);
+    EXPECT_TRUE (manager.getInputDeviceNames().isEmpty());
+    EXPECT_EQ (manager.getOutputDeviceNames(), juce::StringArray ("Keys", "Keys"));
+}
+
 TEST_F (MidiManagerTest, OfTwoOutputsWithOneNameTheLaterStaysOpen)
 {
     const auto later = ports.addOutputDevice ("Synth", nullptr);
