@@ -159,20 +159,9 @@ TEST_P (DialogKindTest, IsAFixedWindowWithATitleBarOnly)
     ASSERT_TRUE (pumpUntil ([window] { return window->isShowing(); }));
 
     EXPECT_EQ (window->getName(), GetParam().title);
-    EXPECT_TRUE (window->isUsingNativeTitleBar());
-    EXPECT_FALSE (window->isResizable());
-    EXPECT_FALSE (window->isAlwaysOnTop());
-    EXPECT_FALSE (window->isCurrentlyModal());
+    expectTitleBarOnly (*window);
     EXPECT_EQ (window->getContentComponent()->getBounds(), juce::Rectangle<int> (0, 0, 300, 100));
-
-    const int flags = window->getPeer()->getStyleFlags();
-    EXPECT_TRUE ((flags & juce::ComponentPeer::windowHasTitleBar) != 0);
-    for (auto absent : { juce::ComponentPeer::windowIsResizable, juce::ComponentPeer::windowHasCloseButton,
-                         juce::ComponentPeer::windowHasMinimiseButton, juce::ComponentPeer::windowHasMaximiseButton })
-        EXPECT_EQ (flags & absent, 0) << absent;
-
-    const auto screen = juce::Desktop::getInstance().getDisplays().getPrimaryDisplay()->userArea;
-    EXPECT_LE (std::abs (window->getScreenBounds().getCentreX() - screen.getCentreX()), 1);
+    expectCentredOnScreen (*window);
 }
 
 TEST_P (DialogKindTest, CancelClosesWithoutReachingTheEngineAndLetsTheEngineGo)

@@ -45,11 +45,17 @@ public:
     // the window is used after the release: it may delete the window.
     static void click (juce::Component& target, bool pressOnly = false)
     {
+        clickAt (target, target.getLocalBounds().getCentre(), pressOnly);
+    }
+
+    // The same at a point of target's own.
+    static void clickAt (juce::Component& target, juce::Point<int> point, bool pressOnly = false)
+    {
         auto* window = target.getTopLevelComponent();
         auto* peer = window->getPeer();
         ASSERT_NE (peer, nullptr);
 
-        const auto pos = window->getLocalPoint (&target, target.getLocalBounds().getCentre()).toFloat();
+        const auto pos = window->getLocalPoint (&target, point).toFloat();
         auto send = [peer, pos] (juce::ModifierKeys mods)
         {
             peer->handleMouseEvent (juce::MouseInputSource::InputSourceType::mouse, pos, mods,
@@ -60,6 +66,31 @@ public:
         send (juce::ModifierKeys (juce::ModifierKeys::leftButtonModifier));
         if (! pressOnly)
             send (juce::ModifierKeys());
+    }
+
+    // A window's style as the windowing system was asked for it: a title bar only, no buttons,
+    // no resizing.
+    static void expectTitleBarOnly (juce::ResizableWindow& window)
+    {
+        EXPECT_TRUE (window.isUsingNativeTitleBar());
+        EXPECT_FALSE (window.isResizable());
+        EXPECT_FALSE (window.isAlwaysOnTop());
+        EXPECT_FALSE (window.isCurrentlyModal());
+
+        auto* peer = window.getPeer();
+        ASSERT_NE (peer, nullptr);
+        const int flags = peer->getStyleFlags();
+        EXPECT_TRUE ((flags & juce::ComponentPeer::windowHasTitleBar) != 0);
+        for (auto absent : { juce::ComponentPeer::windowIsResizable, juce::ComponentPeer::windowHasCloseButton,
+                             juce::ComponentPeer::windowHasMinimiseButton, juce::ComponentPeer::windowHasMaximiseButton })
+            EXPECT_EQ (flags & absent, 0) << absent;
+    }
+
+    static void expectCentredOnScreen (juce::Component& window)
+    {
+        const auto screen = juce::Desktop::getInstance().getDisplays().getPrimaryDisplay()->userArea;
+        EXPECT_LE (std::abs (window.getScreenBounds().getCentreX() - screen.getCentreX()), 1);
+        EXPECT_LE (std::abs (window.getScreenBounds().getCentreY() - screen.getCentreY()), 1);
     }
 
 protected:
