@@ -210,6 +210,26 @@ void ZUEditorEngine::send (const juce::Array<juce::uint8>& bytes)
     midiManager->sendMessage (juce::MidiMessage (bytes.getRawDataPointer(), bytes.size(), 0.0));
 }
 
+void ZUEditorEngine::sendPaced (int count, int pauseMs, std::function<juce::Array<juce::uint8> (int index)> messageAt)
+{
+    // Each deadline counts from the moment the message before had gone, so no gap is ever short
+    // of the pause, and waiting on deadlines rather than sleeping keeps the overshoot small.
+    // The next message is built while waiting.
+    auto& time = clock();
+    auto message = count > 0 ? messageAt (0) : juce::Array<juce::uint8>();
+
+    for (int i = 0; i < count; ++i)
+    {
+        send (message);
+        const auto deadline = time.now() + pauseMs;
+
+        if (i + 1 < count)
+            message = messageAt (i + 1);
+
+        time.waitUntil (deadline);
+    }
+}
+
 void ZUEditorEngine::getPresetFromHardware (juce::uint8 number)
 {
     if (isTimerRunning() || number > highestPresetNumber)
@@ -238,16 +258,15 @@ void ZUEditorEngine::requestPresetBytes (const juce::uint8& number)
     addressReceived.insertMultiple (0, false, dataLength());
     receivedCount = 0;
 
-    for (int address = 0; address < dataLength(); ++address)
+    sendPaced (dataLength(), pacing.readRequestPauseMs, [&] (int address)
     {
         auto request = createSysExHeader (readRequestCommand, 0x00, 0x03);
         request.addArray ({ number, sevenBits (address >> 7), sevenBits (address), (juce::uint8) 0xf7 });
-        send (request);
-        juce::Thread::sleep (pacing.readRequestPauseMs);
-    }
+        return request;
+    });
 
     // The time-out runs from the last request on.
-    timeoutDeadline = juce::Time::getMillisecondCounterHiRes() + pacing.readTimeoutMs;
+    timeoutDeadline = clock().now() + pacing.readTimeoutMs;
     startTimer (pacing.readTimeoutMs);
 }
 
@@ -294,12 +313,13 @@ void ZUEditorEngine::handleReadReply (int address, juce::uint8 value)
 
 void ZUEditorEngine::timerCallback()
 {
-    // JUCE's timer thread may count time from before the timer was started and fire early.
-    const auto remainingMs = timeoutDeadline - juce::Time::getMillisecondCounterHiRes();
+    // JUCE's timer thread may count time from before the timer was started and fire early; the
+    // transfer's clock decides.
+    const auto remainingMs = timeoutDeadline - clock().now();
 
-    if (remainingMs >= 1.0)
+    if (remainingMs > 0)
     {
-        startTimer ((int) std::ceil (remainingMs));
+        startTimer (juce::jmax (1, (int) std::ceil (remainingMs)));
         return;
     }
 
@@ -335,15 +355,14 @@ bool ZUEditorEngine::sendPresetToHardware (const juce::uint8& number)
     data.removeRange (0, headerSize);
     data.removeLast();
 
-    for (int address = 0; address < data.size(); ++address)
+    sendPaced (data.size(), pacing.writeMessagePauseMs, [&] (int address)
     {
         // Bytes from a file may have the high bit set, which would break the message on the wire.
         auto message = createSysExHeader (writeCommand, 0x00, 0x04);
         message.addArray ({ sevenBits (number), sevenBits (address >> 7), sevenBits (address),
                             sevenBits (data.getUnchecked (address)), (juce::uint8) 0xf7 });
-        send (message);
-        juce::Thread::sleep (pacing.writeMessagePauseMs);
-    }
+        return message;
+    });
 
     return midiManager->isInputOpen() && midiManager->isOutputOpen();
 }

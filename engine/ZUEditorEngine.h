@@ -3,7 +3,9 @@
 #include "Control.h"
 #include "ControlType.h"
 #include "MidiManager.h"
+#include "TransferClock.h"
 
+#include <functional>
 #include <map>
 
 // One preset of the controller and all traffic about it: the preset's controls, reading it from
@@ -26,12 +28,14 @@ public:
         virtual void presetFileError (const juce::String& fileName) = 0;
     };
 
-    // The protocol's pacing. Tests shorten it; the program never changes it.
+    // The protocol's pacing: the least time between two messages of a read or a write, and the
+    // read time-out. The program never changes it; tests give it a clock of their own.
     struct Pacing
     {
         int readRequestPauseMs = 3;
         int writeMessagePauseMs = 8;
         int readTimeoutMs = 2000;
+        TransferClock* clock = nullptr;   // null: the system's; not owned, outlives the engine
     };
 
     ZUEditorEngine (const juce::uint8& productId, MidiManager& midiManager, const juce::String& presetFileWildcard,
@@ -86,6 +90,10 @@ private:
     juce::Array<juce::uint8> createSysExHeader (juce::uint8 command, juce::uint8 p1, juce::uint8 p2);
     void handleReadReply (int address, juce::uint8 value);
     void send (const juce::Array<juce::uint8>& bytes);
+    // Sends count messages, each at least pauseMs after the one before, and returns pauseMs
+    // after the last.
+    void sendPaced (int count, int pauseMs, std::function<juce::Array<juce::uint8> (int index)> messageAt);
+    TransferClock& clock() const noexcept { return pacing.clock != nullptr ? *pacing.clock : TransferClock::system(); }
     // Writes and sync commands need both ports; otherwise the listeners hear of it.
     bool portsOpenOrReport();
     Control* findControl (int controlType, int index);

@@ -1,3 +1,4 @@
+#include "CaseName.h"
 #include "ControlType.h"
 #include "ZUControlsToMidiDin.h"
 #include "ZUKeybed.h"
@@ -164,6 +165,8 @@ struct LimitCase
     int index;
 };
 
+void PrintTo (const LimitCase& c, std::ostream* os) { *os << c.kind << " \"" << c.name << "\""; }
+
 class ControlKindLimits : public ::testing::TestWithParam<LimitCase> {};
 
 TEST_P (ControlKindLimits, MaximumAndByteOfEachName)
@@ -257,7 +260,9 @@ INSTANTIATE_TEST_SUITE_P (AllKinds, ControlKindLimits, ::testing::Values (
     LimitCase { "din", make<ZUControlsToMidiDin>(), "Knobs Midi To DIN", 1, 7 },
     LimitCase { "din", make<ZUControlsToMidiDin>(), "Switches Midi To DIN", 1, 9 },
     LimitCase { "din", make<ZUControlsToMidiDin>(), "Knobs MIDI To DIN", 0, -1 }   // case matters
-));
+), [] (const auto& testCase) {
+    const auto& c = testCase.param;
+    return caseName (c.kind) + "_" + caseName (c.name) + "_Max" + std::to_string (c.maximum); });
 
 TEST (ControlKinds, PadByteThreeTakesItsLimitFromTheName)
 {

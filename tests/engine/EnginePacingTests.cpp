@@ -17,7 +17,7 @@ namespace
 
 TEST (EnginePacing, WholeReadAndWriteAtTheRealPauses)
 {
-    EngineRig rig (ZUEditorEngine::Pacing {});
+    EngineRig rig (EngineRig::realTime);
     rig.openPorts();
     rig.controller.setPreset (10, pattern());
 
@@ -39,7 +39,7 @@ TEST (EnginePacing, WholeReadAndWriteAtTheRealPauses)
 
 TEST (EnginePacing, WholeFailedRead)
 {
-    EngineRig rig (ZUEditorEngine::Pacing {});
+    EngineRig rig (EngineRig::realTime);
     rig.openPorts();
     rig.controller.setBehaviour ({ [] (int) { return false; } });
 

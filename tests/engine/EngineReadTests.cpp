@@ -1,3 +1,4 @@
+#include "CaseName.h"
 #include "EngineRig.h"
 #include "ManufacturerId.h"
 #include "RecordingControlListener.h"
@@ -34,15 +35,18 @@ protected:
 
     void SetUp() override { rig.openPorts(); }
 
-    // Until the read completed or failed.
-    bool finishes (const juce::Array<juce::uint8>& expected, int timeoutMs = 10000)
+    // Runs the read to its end: true when it completed with the expected preset.
+    bool finishes (const juce::Array<juce::uint8>& expected)
     {
-        return pumpUntil ([&] { return ! rig.listener.failures.isEmpty() || presetData (engine) == expected; }, timeoutMs);
+        rig.finishRead();
+        return rig.listener.failures.isEmpty() && presetData (engine) == expected;
     }
 
-    bool fails (int timeoutMs = 20000)
+    // Runs the read to its end: true when it failed.
+    bool fails()
     {
-        return pumpUntil ([&] { return ! rig.listener.failures.isEmpty(); }, timeoutMs);
+        rig.finishRead();
+        return ! rig.listener.failures.isEmpty();
     }
 
     // Starts a read with the trace lines captured.
@@ -61,9 +65,11 @@ TEST_F (EngineRead, AnsweredReadCompletesInOneAttemptAndAnnouncesEveryParameter)
     engine.addControlListener (&knob, knobs, (juce::uint8) 11);
 
     EXPECT_EQ (startRead (7), "number of gets : 0\r\nstarting get\r\n");
-    ASSERT_TRUE (finishes (pattern (1)));
+    EXPECT_TRUE (engine.isTimerRunning());
+    rig.settle();
 
     EXPECT_FALSE (engine.isTimerRunning());
+    EXPECT_EQ (presetData (engine), pattern (1));
     EXPECT_EQ (controller.getReadRequestCount(), 385);
     EXPECT_TRUE (rig.listener.failures.isEmpty());
     const int knob11 = 55 + 5 * 11;
@@ -75,7 +81,7 @@ TEST_F (EngineRead, AnsweredReadCompletesInOneAttemptAndAnnouncesEveryParameter)
 
     // Still listening after success: a late reply changes nothing.
     rig.ports.deliver (controller.getInputIdentifier(), reply (0, 99));
-    pumpFor (50);
+    rig.settle();
     EXPECT_EQ (presetData (engine), pattern (1));
 }
 
@@ -98,7 +104,7 @@ TEST_F (EngineRead, PresetNumberTwentyFiveIsIgnoredWithoutTrace)
     // It did not start listening either: replies for a whole preset reach nobody.
     for (int a = 0; a < 385; ++a)
         rig.ports.deliver (controller.getInputIdentifier(), reply (a, 1));
-    pumpFor (50);
+    rig.settle();
     EXPECT_EQ (presetData (engine)[0], 0);
 }
 
@@ -132,11 +138,13 @@ struct IncompleteCase
     std::function<SimulatedController::Behaviour()> behaviour;
 };
 
+// Test names, and the lists CTest takes them from, show the case rather than its bytes.
+void PrintTo (const IncompleteCase& c, std::ostream* os) { *os << c.what; }
+
 class EngineReadIncomplete : public EngineRead, public ::testing::WithParamInterface<IncompleteCase> {};
 
 TEST_P (EngineReadIncomplete, FailsAfterNineAttempts)
 {
-    rig.engine->setPacing (EngineRig::fastPacing (60));
     controller.setPreset (2, pattern (5));
     controller.setBehaviour (GetParam().behaviour());
     const auto before = dumpWithData ([] (int p) { return (juce::uint8) (p % 11); });
@@ -170,11 +178,10 @@ INSTANTIATE_TEST_SUITE_P (Replies, EngineReadIncomplete, ::testing::Values (
         SimulatedController::Behaviour b;
         b.garble = [] (juce::Array<juce::uint8>& r) { if (r[10] == 9) r.set (6, 0x65); };
         return b; } }),
-    [] (const auto& info) { return juce::String (info.param.what).retainCharacters ("abcdefghijklmnopqrstuvwxyz0123456789").toStdString(); });
+    [] (const auto& testCase) { return caseName (testCase.param.what); });
 
 TEST_F (EngineRead, FailedReadStopsListeningAndTheNextReadStartsAfresh)
 {
-    rig.engine->setPacing (EngineRig::fastPacing (40));
     controller.setBehaviour ({ [] (int) { return false; } });
 
     startRead (6);
@@ -183,7 +190,7 @@ TEST_F (EngineRead, FailedReadStopsListeningAndTheNextReadStartsAfresh)
     // A reply now reaches no engine: a whole preset of them changes nothing.
     for (int a = 0; a < 385; ++a)
         rig.ports.deliver (controller.getInputIdentifier(), reply (a, 7));
-    pumpFor (50);
+    rig.settle();
     EXPECT_EQ (presetData (engine)[0], 0);
 
     // The retry count went back to 0: the next read makes nine attempts of its own.
@@ -207,49 +214,55 @@ TEST_F (EngineRead, AttemptsAfterAFailedOneStartFromAnEmptyBuffer)
 
 TEST_F (EngineRead, LateRepliesCountInTheAttemptUnderWay)
 {
-    rig.engine->setPacing (EngineRig::fastPacing (100));
     controller.setPreset (8, pattern (7));
-    // The first attempt's replies arrive only after its time-out.
-    SimulatedController::Behaviour b;
-    b.delayMs = 150;
-    b.answers = [n = 0] (int) mutable { return ++n <= 385; };
-    controller.setBehaviour (b);
+    // The first attempt's replies go out only after its time-out; the second attempt's never.
+    controller.setBehaviour ({ [n = 0] (int) mutable { return ++n <= 385; } });
+    controller.holdReplies();
 
     startRead (8);
-    ASSERT_TRUE (finishes (pattern (7)));
+    rig.expireTimeout();
     EXPECT_EQ (controller.getReadRequestCount(), 2 * 385);
+    controller.releaseReplies();
+    rig.settle();
+
+    EXPECT_FALSE (engine.isTimerRunning());
+    EXPECT_EQ (presetData (engine), pattern (7));
+    EXPECT_TRUE (rig.listener.failures.isEmpty());
 }
 
 TEST_F (EngineRead, RepliesFromAnyMakerAreAccepted)
 {
-    rig.engine->setPacing (EngineRig::fastPacing (5000));
     controller.setBehaviour ({ [] (int) { return false; } });
     startRead (0);
 
     for (int a = 0; a < 385; ++a)
         rig.ports.deliver (controller.getInputIdentifier(), reply (a, pattern (0)[a], { 0x00, 0x7e, 0x01 }));
+    rig.settle();
 
-    ASSERT_TRUE (finishes (pattern (0)));
+    EXPECT_EQ (presetData (engine), pattern (0));
     EXPECT_FALSE (engine.isTimerRunning());
 }
 
 TEST_F (EngineRead, ReadWithoutPortsFailsAfterItsAttempts)
 {
-    EngineRig bare (EngineRig::fastPacing (30));
+    EngineRig bare;
 
     testing::internal::CaptureStdout();
     bare.engine->getPresetFromHardware (1);
     EXPECT_EQ (testing::internal::GetCapturedStdout(), "number of gets : 0\r\nstarting get\r\n");
 
-    ASSERT_TRUE (pumpUntil ([&] { return ! bare.listener.failures.isEmpty(); }));
-    pumpFor (100);
+    for (int timeouts = 0; timeouts < 8; ++timeouts)
+        bare.expireTimeout();
+    EXPECT_TRUE (bare.listener.failures.isEmpty());
+    bare.expireTimeout();
+
     EXPECT_EQ (bare.listener.failures, juce::StringArray { "" });
+    EXPECT_FALSE (bare.engine->isTimerRunning());
     EXPECT_EQ (bare.controller.getReadRequestCount(), 0);
 }
 
 TEST_F (EngineRead, ListenerThatLeftIsNotTold)
 {
-    rig.engine->setPacing (EngineRig::fastPacing (30));
     controller.setBehaviour ({ [] (int) { return false; } });
     RecordingEngineListener leaving;
     engine.addListener (&leaving);
@@ -267,15 +280,15 @@ TEST_F (EngineRead, TwoEnginesBothHearTheReplies)
 {
     controller.setPreset (4, pattern (8));
     auto second = rig.makeEngine();
-    second->setPacing (EngineRig::fastPacing());
 
     startRead (4);
     testing::internal::CaptureStdout();
-    second->getPresetFromHardware (4);   // waits while the first engine's replies still arrive
+    second->getPresetFromHardware (4);   // while the first engine's replies still arrive
     testing::internal::GetCapturedStdout();
+    rig.settle();
 
-    ASSERT_TRUE (finishes (pattern (8)));
-    ASSERT_TRUE (pumpUntil ([&] { return presetData (*second) == pattern (8); }));
+    EXPECT_EQ (presetData (engine), pattern (8));
+    EXPECT_EQ (presetData (*second), pattern (8));
 }
 
 TEST_F (EngineRead, EngineReleasedWhileRepliesKeepArriving)
@@ -287,10 +300,9 @@ TEST_F (EngineRead, EngineReleasedWhileRepliesKeepArriving)
     controller.setBehaviour (b);
 
     startRead (5);
-    pumpFor (100);
+    EXPECT_TRUE (runPostedMessages());   // the first replies are taken in
     rig.engine = nullptr;   // the last reference: the engine goes while the driver thread delivers
 
     // The remaining replies reach the manager with nobody to take them.
-    EXPECT_TRUE (controller.waitUntilIdle());
-    pumpFor (50);
+    rig.settle();
 }

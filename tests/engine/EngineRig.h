@@ -1,31 +1,12 @@
 #pragma once
 
+#include "MessageLoop.h"
 #include "MidiManager.h"
 #include "SimulatedController.h"
+#include "VirtualClock.h"
 #include "ZUEditorEngine.h"
 
-#include <juce_events/juce_events.h>
-
-// Runs the message loop until the condition holds or the time is up.
-inline bool pumpUntil (std::function<bool()> condition, int timeoutMs = 10000)
-{
-    const auto end = juce::Time::getMillisecondCounter() + (juce::uint32) timeoutMs;
-
-    while (! condition())
-    {
-        if (juce::Time::getMillisecondCounter() > end)
-            return false;
-
-        juce::MessageManager::getInstance()->runDispatchLoopUntil (2);
-    }
-
-    return true;
-}
-
-inline void pumpFor (int ms)
-{
-    juce::MessageManager::getInstance()->runDispatchLoopUntil (ms);
-}
+#include <gtest/gtest.h>
 
 struct RecordingEngineListener final : ZUEditorEngine::Listener
 {
@@ -54,16 +35,20 @@ inline juce::Array<juce::uint8> dumpWithData (std::function<juce::uint8 (int pos
     return dump;
 }
 
-// An editor's engine wired to a simulated controller through virtual MIDI devices. Members go in
-// reverse order: the engine first, the manager after the controller has stopped talking.
+// An editor's engine wired to a simulated controller through virtual MIDI devices. The engine
+// keeps the protocol's pauses and time-out on the rig's virtual clock, unless the rig runs in
+// real time. Members go in reverse order: the engine first, the manager after the controller has
+// stopped talking.
 struct EngineRig
 {
-    // Short pauses and time-out for the tests of logic; the pacing tests use the real ones.
-    static ZUEditorEngine::Pacing fastPacing (int timeoutMs = 300) { return { 0, 0, timeoutMs }; }
+    enum Time { virtualTime, realTime };
 
-    explicit EngineRig (ZUEditorEngine::Pacing pacing = fastPacing())
+    explicit EngineRig (Time time = virtualTime)
     {
-        engine->setPacing (pacing);
+        if (time == virtualTime)
+            pacing.clock = &clock;
+
+        engine = makeEngine();
         engine->addListener (&listener);
     }
 
@@ -79,14 +64,56 @@ struct EngineRig
         if (out) manager.setOutputDevice ("ZU49");
     }
 
+    // Another engine for the same manager, with the rig's pacing.
     ZUEditorEngine::Ptr makeEngine()
     {
-        return new ZUEditorEngine (0x3f, manager, "*.zu4", 48, 8, 12, 16, 36);
+        ZUEditorEngine::Ptr e = new ZUEditorEngine (0x3f, manager, "*.zu4", 48, 8, 12, 16, 36);
+        e->setPacing (pacing);
+        return e;
     }
 
-    VirtualMidiPortSet ports;
+    // Until the controller has sent every reply asked for so far (but those it holds) and the
+    // engines have taken them in on the message thread.
+    void settle()
+    {
+        EXPECT_TRUE (controller.waitUntilIdle());
+        EXPECT_TRUE (runPostedMessages());
+    }
+
+    // The waiting attempt's time-out expires, after the replies so far have been taken in.
+    void expireTimeout (ZUEditorEngine& target)
+    {
+        settle();
+        ASSERT_TRUE (target.isTimerRunning()) << "no attempt is waiting";
+        clock.advance (pacing.readTimeoutMs);
+        target.timerCallback();
+    }
+
+    void expireTimeout() { expireTimeout (*engine); }
+
+    // Lets the read under way run to its end: while an attempt still waits once the replies so
+    // far are in, its time-out expires. A read makes nine attempts at most.
+    void finishRead()
+    {
+        for (int timeouts = 0; timeouts < 9; ++timeouts)
+        {
+            settle();
+
+            if (! engine->isTimerRunning())
+                return;
+
+            expireTimeout();
+        }
+
+        settle();
+        EXPECT_FALSE (engine->isTimerRunning()) << "still reading after nine time-outs";
+    }
+
+    VirtualClock clock;
+    VirtualMidiPortSet ports { clock };
     MidiManager manager { ports };
     SimulatedController controller { ports };
     RecordingEngineListener listener;
-    ZUEditorEngine::Ptr engine = makeEngine();
+    ZUEditorEngine::Pacing pacing;
+    ZUEditorEngine::Ptr engine;
 };

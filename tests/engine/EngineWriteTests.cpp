@@ -1,3 +1,4 @@
+#include "CaseName.h"
 #include "EngineRig.h"
 
 #include <gtest/gtest.h>
@@ -26,6 +27,7 @@ TEST_F (EngineWrite, WritesThePresetIntoTheSlot)
 
 // Without both ports nothing is sent and the listeners hear of it.
 struct PortCase { const char* what; bool input; bool output; };
+void PrintTo (const PortCase& c, std::ostream* os) { *os << c.what; }
 
 class EngineWithoutPorts : public EngineWrite, public ::testing::WithParamInterface<PortCase> {};
 
@@ -44,9 +46,9 @@ TEST_P (EngineWithoutPorts, WriteAndSyncAreRefused)
 
 INSTANTIATE_TEST_SUITE_P (Ports, EngineWithoutPorts, ::testing::Values (
     PortCase { "none", false, false },
-    PortCase { "inputOnly", true, false },
-    PortCase { "outputOnly", false, true }),
-    [] (const auto& info) { return std::string (info.param.what); });
+    PortCase { "input only", true, false },
+    PortCase { "output only", false, true }),
+    [] (const auto& testCase) { return caseName (testCase.param.what); });
 
 TEST_F (EngineWrite, SyncModeReachesTheController)
 {
@@ -67,12 +69,12 @@ TEST_F (EngineWrite, WriteThenReadGivesThePresetBack)
     const auto written = presetData (engine);
 
     auto reader = rig.makeEngine();
-    reader->setPacing (EngineRig::fastPacing());
     testing::internal::CaptureStdout();
     reader->getPresetFromHardware (12);
     testing::internal::GetCapturedStdout();
+    rig.settle();
 
-    ASSERT_TRUE (pumpUntil ([&] { return presetData (*reader) == written; }));
+    EXPECT_EQ (presetData (*reader), written);
 }
 
 //==============================================================================

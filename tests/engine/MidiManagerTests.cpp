@@ -136,10 +136,10 @@ TEST_F (MidiManagerTest, PresenceIsCheckedEverySecondByItself)
     manager.setInputDevice ("Keys");
     ports.removeDevice (keysIn);
 
-    ASSERT_TRUE (pumpUntil ([&] { return ! manager.isInputOpen(); }, 1500));
+    ASSERT_TRUE (pumpUntil ([&] { return ! manager.isInputOpen(); }));
 
     ports.addInputDevice ("Keys");
-    ASSERT_TRUE (pumpUntil ([&] { return manager.isInputOpen(); }, 1500));
+    ASSERT_TRUE (pumpUntil ([&] { return manager.isInputOpen(); }));
 }
 
 TEST_F (MidiManagerTest, ListsTheNamesOfThePortSetsDevicesAsTheyAreNow)

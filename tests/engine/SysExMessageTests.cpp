@@ -30,7 +30,9 @@ protected:
         ports.addOutputDevice ("Recorder", [this] (const juce::MidiMessage& m) { sent.push_back (bytesOf (m)); });
         manager.setInputDevice ("Keys");
         manager.setOutputDevice ("Recorder");
-        engine->setPacing (EngineRig::fastPacing (100));
+        ZUEditorEngine::Pacing pacing;
+        pacing.clock = &clock;
+        engine->setPacing (pacing);
         engine->addListener (&listener);
     }
 
@@ -39,7 +41,8 @@ protected:
         engine->removeListener (&listener);
     }
 
-    VirtualMidiPortSet ports;
+    VirtualClock clock;
+    VirtualMidiPortSet ports { clock };
     MidiManager manager { ports };
     std::vector<Bytes> sent;
     RecordingEngineListener listener;

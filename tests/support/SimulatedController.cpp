@@ -87,10 +87,27 @@ juce::Array<juce::MemoryBlock> SimulatedController::getRejectedMessages() const
     return rejected;
 }
 
+void SimulatedController::holdReplies()
+{
+    const std::lock_guard<std::mutex> sl (lock);
+    holding = true;
+}
+
+void SimulatedController::releaseReplies()
+{
+    {
+        const std::lock_guard<std::mutex> sl (lock);
+        holding = false;
+    }
+
+    wake.notify_all();
+}
+
 bool SimulatedController::waitUntilIdle (int timeoutMs)
 {
     std::unique_lock<std::mutex> sl (lock);
-    return idle.wait_for (sl, std::chrono::milliseconds (timeoutMs), [this] { return pending.empty() && ! sending; });
+    return idle.wait_for (sl, std::chrono::milliseconds (timeoutMs),
+                          [this] { return (pending.empty() || holding) && ! sending; });
 }
 
 // Called on the thread that sends, as the controller's USB port would take it.
@@ -157,7 +174,7 @@ void SimulatedController::sendReplies()
 
     for (;;)
     {
-        wake.wait (sl, [this] { return quit || ! pending.empty(); });
+        wake.wait (sl, [this] { return quit || (! pending.empty() && ! holding); });
 
         if (quit)
             return;

@@ -43,8 +43,13 @@ public:
     // Messages it could not take: a foreign header, a data byte of 0x80 or more, an unknown command.
     juce::Array<juce::MemoryBlock> getRejectedMessages() const;
 
-    // Waits until every reply asked for so far has gone out.
-    bool waitUntilIdle (int timeoutMs = 10000);
+    // While held, replies wait instead of going out (a controller still busy with them); on
+    // release they go out in the order they were asked for.
+    void holdReplies();
+    void releaseReplies();
+
+    // Waits until every reply asked for so far has gone out, but for those held.
+    bool waitUntilIdle (int timeoutMs = 20000);
 
 private:
     struct PendingReply { juce::Array<juce::uint8> bytes; std::chrono::steady_clock::time_point due; };
@@ -58,7 +63,7 @@ private:
     mutable std::mutex lock;
     std::condition_variable wake, idle;
     std::deque<PendingReply> pending;
-    bool sending = false, quit = false;
+    bool sending = false, holding = false, quit = false;
     Behaviour behaviour;
     juce::uint8 presets[numPresets][dataLength] {};
     int readRequests = 0, writes = 0, repliesAskedFor = 0;

@@ -20,6 +20,7 @@ struct VirtualMidiPortSet::Device
     bool openFails = false;
     int openAttempts = 0;
     Receiver receiver;
+    std::vector<SentMessage> sent;
     std::vector<std::weak_ptr<Endpoint>> endpoints;
     std::vector<std::weak_ptr<bool>> outputs;   // alive flags of the open output ports
 };
@@ -66,6 +67,8 @@ public:
 
     void sendMessageNow (const juce::MidiMessage& message) override
     {
+        owner.noteSent (*device, message);
+
         // An unplugged device swallows what is sent to it.
         if (device->plugged && device->receiver)
             device->receiver (message);
@@ -76,6 +79,8 @@ private:
     std::shared_ptr<Device> device;
     std::shared_ptr<bool> aliveFlag;
 };
+
+VirtualMidiPortSet::VirtualMidiPortSet (TransferClock& c) : clock (c) {}
 
 VirtualMidiPortSet::~VirtualMidiPortSet() = default;
 
@@ -171,6 +176,20 @@ int VirtualMidiPortSet::getOpenPortCount (const juce::String& identifier) const
         count += weak.expired() ? 0 : 1;
 
     return count;
+}
+
+void VirtualMidiPortSet::noteSent (Device& device, const juce::MidiMessage& message)
+{
+    const auto time = clock.now();
+    const std::lock_guard<std::mutex> sl (lock);
+    device.sent.push_back ({ time, message });
+}
+
+std::vector<VirtualMidiPortSet::SentMessage> VirtualMidiPortSet::getSentMessages (const juce::String& outputIdentifier) const
+{
+    const auto device = findDevice (outputIdentifier);
+    const std::lock_guard<std::mutex> sl (lock);
+    return device != nullptr ? device->sent : std::vector<SentMessage>();
 }
 
 juce::StringArray VirtualMidiPortSet::getCloseLog() const

@@ -1,6 +1,9 @@
 #include "EngineTest.h"
 
+#include "MessageLoop.h"
 #include "ResourceTable.h"
+
+#include <gtest/gtest.h>
 
 juce::Array<juce::uint8> defaultPresetDump()
 {
@@ -28,7 +31,7 @@ void EngineTest::applyDefaultWith (int dataPosition, juce::uint8 value)
     engine->loadPresetData (dump);
 }
 
-void EngineTest::pumpMessages (int milliseconds)
+void EngineTest::pumpMessages()
 {
-    juce::MessageManager::getInstance()->runDispatchLoopUntil (milliseconds);
+    EXPECT_TRUE (runPostedMessages());
 }

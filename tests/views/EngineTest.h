@@ -27,7 +27,8 @@ public:
     juce::uint8 storedByte (int dataPosition);
     // Applies the default preset with one data byte changed.
     void applyDefaultWith (int dataPosition, juce::uint8 value);
-    void pumpMessages (int milliseconds = 30);
+    // Until the messages posted so far have been handled (drop-down lists report through them).
+    void pumpMessages();
 
     MidiManager manager;
     ZUEditorEngine::Ptr engine;

@@ -36,7 +36,8 @@ namespace
         juce::Component* openMenu()
         {
             widget.comboBox->showPopup();
-            pump (150);
+            EXPECT_TRUE (pumpUntil ([this] { return menuIsOpen(); }));
+            pump();
 
             auto& desktop = juce::Desktop::getInstance();
             for (int i = 0; i < desktop.getNumComponents(); ++i)
@@ -93,6 +94,7 @@ TEST_F (ListPage, PickInTheMenuIsReportedLaterAndClosingWithoutAPickChangesNothi
     menu->getPeer()->handleKeyPress (juce::KeyPress (juce::KeyPress::returnKey));
 
     EXPECT_TRUE (listener.heard.empty());
+    ASSERT_TRUE (pumpUntil ([this] { return ! listener.heard.empty(); }));
     pump();
     EXPECT_FALSE (menuIsOpen());
     EXPECT_EQ (listener.heard, (std::vector<int> { 3 }));

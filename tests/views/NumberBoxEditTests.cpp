@@ -108,10 +108,8 @@ TEST_F (NumberBoxEditTest, FocusGoingToAnotherWindowCommitsLikeReturn)
     elsewhere.setBounds (20, 200, 100, 20);
     elsewhere.addToDesktop (0);
     elsewhere.setVisible (true);
+    ASSERT_TRUE (pumpUntil ([&] { elsewhere.grabKeyboardFocus(); return elsewhere.hasKeyboardFocus (true); }));
     pump();
-    elsewhere.grabKeyboardFocus();
-    pump();
-    ASSERT_TRUE (elsewhere.hasKeyboardFocus (true));
 
     EXPECT_FALSE (box.isBeingEdited());
     EXPECT_EQ (box.getValue(), 55.0);

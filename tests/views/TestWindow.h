@@ -1,5 +1,8 @@
 #pragma once
 
+#include "MessageLoop.h"
+
+#include <gtest/gtest.h>
 #include <juce_gui_basics/juce_gui_basics.h>
 
 // A window on the display that holds the keyboard focus, with the user's mouse clicks and key
@@ -13,14 +16,14 @@ public:
         setBounds (20, 20, 300, 60);
         addToDesktop (0);
         setVisible (true);
-        pump();
-        grabKeyboardFocus();
-        pump();
+        // The display maps the window in its own time; focus can be had once it has.
+        EXPECT_TRUE (pumpUntil ([this] { grabKeyboardFocus(); return hasKeyboardFocus (false); }));
     }
 
     ~TestWindow() override { removeFromDesktop(); }
 
-    static void pump (int ms = 40) { juce::MessageManager::getInstance()->runDispatchLoopUntil (ms); }
+    // Until what the last event posted has been handled.
+    static void pump() { EXPECT_TRUE (runPostedMessages()); }
 
     // A press and a release of the left button at the centre of target.
     void click (juce::Component& target)

@@ -1,6 +1,7 @@
 #include "widgets/ComboBoxWithLabel.h"
 #include "widgets/ControlToMidiTextButton.h"
 #include "looks/CustomLook.h"
+#include "MessageLoop.h"
 #include "widgets/NumberBoxWithLabel.h"
 #include "Pixels.h"
 #include "RecordingListeners.h"
@@ -11,9 +12,9 @@ using Pixels::accent;
 
 namespace
 {
-    void pumpMessages (int milliseconds = 30)
+    void pumpMessages()
     {
-        juce::MessageManager::getInstance()->runDispatchLoopUntil (milliseconds);
+        EXPECT_TRUE (runPostedMessages());
     }
 
     void expectNameLabel (const juce::Label& label, const juce::String& text, float height, juce::Rectangle<int> bounds)
