@@ -4,6 +4,8 @@
 
 #include "MidiManager.h"
 #include "SimulatedController.h"
+#include "ZU49Engine.h"
+#include "ZU49Product.h"
 #include "ZUEditorEngine.h"
 
 #include <algorithm>
@@ -12,7 +14,7 @@
 
 namespace
 {
-    constexpr int dataLength = 385;
+    using ZU49Product::dataLength;
     constexpr int runs = 5;
 
     double now() { return juce::Time::getMillisecondCounterHiRes(); }
@@ -34,7 +36,7 @@ namespace
     juce::Array<juce::uint8> presetData (ZUEditorEngine& engine)
     {
         auto dump = engine.createPresetDump (0);
-        dump.removeRange (0, 10);
+        dump.removeRange (0, ZU49Product::headerSize);
         dump.removeLast();
         return dump;
     }
@@ -59,7 +61,7 @@ int main()
 
         for (int run = 0; run < runs; ++run)
         {
-            ZUEditorEngine::Ptr engine = new ZUEditorEngine (0x3f, manager, "*.zu4", 48, 8, 12, 16, 36);
+            auto engine = makeZU49Engine (manager);
             controller.setPreset (run, stored);
 
             readBase.push_back (pausesOnly (3));

@@ -11,6 +11,7 @@
 #include "ZUSwitch.h"
 #include "ZUTransport.h"
 #include "ZUWheels.h"
+#include "ZU49Product.h"
 
 #include <cmath>
 #include <iostream>
@@ -19,7 +20,8 @@ namespace
 {
     constexpr juce::uint8 writeCommand = 0x64, readRequestCommand = 0x65, readReplyCommand = 0x66, syncCommand = 0x67;
     constexpr int highestPresetNumber = 24;
-    constexpr int headerSize = 10;   // nine header bytes and the preset number
+    using Layout = ZU49Product::PresetLayout;
+    constexpr int headerSize = Layout::headerSize;
     constexpr int replySize = 13;
 
     juce::uint8 sevenBits (int value) { return (juce::uint8) (value & 0x7f); }
@@ -72,34 +74,32 @@ ZUEditorEngine::ZUEditorEngine (const juce::uint8& product, MidiManager& manager
                                 const int& numKnobs, const int& numPads, const int& numSwitches)
     : midiManager (&manager),
       productId (product),
-      dumpSize (76 + 5 * (numKnobs + numPads + numSwitches)),
+      dumpSize (Layout { numKnobs, numPads, numSwitches }.dumpSize()),
       presetFileWildcard (wildcard),
       replyQueue (std::make_unique<ReplyQueue> (*this))
 {
-    const int knobsOffset = 55;
-    const int padsOffset = knobsOffset + 5 * numKnobs;
-    const int switchesOffset = padsOffset + 5 * numPads;
+    const Layout layout { numKnobs, numPads, numSwitches };
 
     controlsByType[presetName].add (new ZUPresetName());
-    controlsByType[keybed].add (new ZUKeybed (16, maxSplitPoint, maxOctave));
-    controlsByType[rollMode].add (new ZURollMode (30));
+    controlsByType[keybed].add (new ZUKeybed (Layout::keybed, maxSplitPoint, maxOctave));
+    controlsByType[rollMode].add (new ZURollMode (Layout::rollMode));
 
-    for (int i = 0; i < 6; ++i)
-        controlsByType[transport].add (new ZUTransport (34 + 2 * i));
+    for (int i = 0; i < ZU49Product::numTransportButtons; ++i)
+        controlsByType[transport].add (new ZUTransport (layout.transportButton (i)));
 
-    controlsByType[wheels].add (new ZUWheels (46));
-    controlsByType[sustain].add (new ZUSustain (51));
+    controlsByType[wheels].add (new ZUWheels (Layout::wheels));
+    controlsByType[sustain].add (new ZUSustain (Layout::sustain));
 
     for (int i = 0; i < numKnobs; ++i)
-        controlsByType[knobs].add (new ZUKnob (knobsOffset + 5 * i));
+        controlsByType[knobs].add (new ZUKnob (layout.knob (i)));
 
     for (int i = 0; i < numPads; ++i)
-        controlsByType[pads].add (new ZUPad (padsOffset + 5 * i));
+        controlsByType[pads].add (new ZUPad (layout.pad (i)));
 
     for (int i = 0; i < numSwitches; ++i)
-        controlsByType[switches].add (new ZUSwitch (switchesOffset + 5 * i));
+        controlsByType[switches].add (new ZUSwitch (layout.switchAt (i)));
 
-    controlsByType[controlsToMidiDin].add (new ZUControlsToMidiDin (switchesOffset + 5 * numSwitches));
+    controlsByType[controlsToMidiDin].add (new ZUControlsToMidiDin (layout.controlsToMidiDin()));
 }
 
 ZUEditorEngine::~ZUEditorEngine()

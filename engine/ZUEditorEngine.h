@@ -97,7 +97,7 @@ private:
     // Writes and sync commands need both ports; otherwise the listeners hear of it.
     bool portsOpenOrReport();
     Control* findControl (int controlType, int index);
-    int dataLength() const noexcept { return dumpSize - 11; }
+    int dataLength() const noexcept { return dumpSize - 11; }   // no header, no end byte
 
     MidiManager* midiManager;
     juce::uint8 productId;

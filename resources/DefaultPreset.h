@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ZU49Product.h"
+
 #include <juce_core/juce_core.h>
 
 // The preset every new editor window starts from, as a whole-preset dump of the controller: the
@@ -8,7 +10,7 @@
 class DefaultPreset
 {
 public:
-    static constexpr int size = 396;
+    static constexpr int size = ZU49Product::dumpSize;
 
     static const juce::uint8* getData() noexcept;
 };

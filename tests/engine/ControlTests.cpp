@@ -10,10 +10,16 @@
 #include "ZUSwitch.h"
 #include "ZUTransport.h"
 #include "ZUWheels.h"
+#include "ZU49Product.h"
 
 #include "RecordingControlListener.h"
 
 #include <gtest/gtest.h>
+
+namespace
+{
+    constexpr auto layout = ZU49Product::layout;
+}
 
 TEST (Control, SetParameterOutsideLimitsStoresNothingButStillNotifies)
 {
@@ -31,7 +37,7 @@ TEST (Control, SetParameterOutsideLimitsStoresNothingButStillNotifies)
 
 TEST (Control, SetParameterWithoutNotifyStoresSilently)
 {
-    ZUKnob knob (55);
+    ZUKnob knob (layout.knob (0));
     RecordingControlListener listener;
     knob.addListener (&listener);
 
@@ -74,14 +80,14 @@ TEST (Control, ListenersAreAddedOnceAndNullIsIgnored)
 
 TEST (Control, LoadFromDumpTakesItsSliceWithoutLimitsAndAnnouncesEveryName)
 {
-    ZUPad pad (115);
+    ZUPad pad (layout.pad (0));
     RecordingControlListener listener;
     pad.addListener (&listener);
 
     juce::Array<juce::uint8> data;
-    data.insertMultiple (0, 0, 385);
+    data.insertMultiple (0, 0, ZU49Product::dataLength);
     for (int i = 0; i < 5; ++i)
-        data.set (115 + i, (juce::uint8) (i == 3 ? 100 : 1 + i));
+        data.set (layout.pad (0) + i, (juce::uint8) (i == 3 ? 100 : 1 + i));
 
     pad.loadFromDump (data);
 
@@ -95,7 +101,7 @@ TEST (Control, LoadFromDumpTakesItsSliceWithoutLimitsAndAnnouncesEveryName)
 
 TEST (Control, LoadFromShortDumpGivesZeroForMissingBytes)
 {
-    ZUControlsToMidiDin din (375);
+    ZUControlsToMidiDin din (layout.controlsToMidiDin());
     RecordingControlListener listener;
     din.addListener (&listener);
 
@@ -130,7 +136,7 @@ TEST (Control, ListenersAreToldNewestFirstAndEachNameBeforeTheNext)
 
 TEST (Control, ListenerWritingBackDuringAnAnnouncementIsStoredAndLaterNamesReadAfresh)
 {
-    ZUSwitch sw (195);
+    ZUSwitch sw (layout.switchAt (0));
 
     // Rewrites byte 1 under "CC" as soon as "Mode" is announced; "Program" shares that byte.
     struct WritesBack final : Control::Listener
@@ -266,7 +272,7 @@ INSTANTIATE_TEST_SUITE_P (AllKinds, ControlKindLimits, ::testing::Values (
 
 TEST (ControlKinds, PadByteThreeTakesItsLimitFromTheName)
 {
-    ZUPad pad (115);
+    ZUPad pad (layout.pad (0));
 
     pad.setParameter ("Curve", 8, false);
     EXPECT_EQ (pad.getParameter ("Curve"), 0);
@@ -286,10 +292,10 @@ TEST (ControlKinds, EachKindAnnouncesAllItsNamesInOrder)
         { std::make_unique<ZUTransport> (34), 2, "Function", "CC" },
         { std::make_unique<ZUWheels> (46), 5, "Pitch Wheel MIDI Channel", "Mod Wheel Max" },
         { std::make_unique<ZUSustain> (51), 4, "CC", "MIDI Channel" },
-        { std::make_unique<ZUKnob> (55), 5, "Mode", "MIDI Channel" },
-        { std::make_unique<ZUPad> (115), 13, "Mode", "MIDI Channel" },
-        { std::make_unique<ZUSwitch> (195), 10, "Mode", "MIDI Channel" },
-        { std::make_unique<ZUControlsToMidiDin> (375), 10, "Transport Midi To DIN", "Switches Midi To DIN" },
+        { std::make_unique<ZUKnob> (layout.knob (0)), 5, "Mode", "MIDI Channel" },
+        { std::make_unique<ZUPad> (layout.pad (0)), 13, "Mode", "MIDI Channel" },
+        { std::make_unique<ZUSwitch> (layout.switchAt (0)), 10, "Mode", "MIDI Channel" },
+        { std::make_unique<ZUControlsToMidiDin> (layout.controlsToMidiDin()), 10, "Transport Midi To DIN", "Switches Midi To DIN" },
     };
 
     for (auto& c : cases)

@@ -6,10 +6,12 @@
 
 namespace
 {
+    using ZU49Product::dataLength;
+
     juce::Array<juce::uint8> pattern()
     {
         juce::Array<juce::uint8> data;
-        for (int i = 0; i < 385; ++i)
+        for (int i = 0; i < dataLength; ++i)
             data.add ((juce::uint8) ((i * 13) % 128));
         return data;
     }
@@ -25,14 +27,14 @@ TEST (EnginePacing, WholeReadAndWriteAtTheRealPauses)
     testing::internal::CaptureStdout();
     rig.engine->getPresetFromHardware (10);
     EXPECT_EQ (testing::internal::GetCapturedStdout(), "number of gets : 0\r\nstarting get\r\n");
-    // The requests alone take 385 pauses of 3 ms.
-    EXPECT_GE (juce::Time::getMillisecondCounterHiRes() - readStart, 385 * 3);
+    // The requests alone take dataLength pauses of 3 ms.
+    EXPECT_GE (juce::Time::getMillisecondCounterHiRes() - readStart, dataLength * 3);
     ASSERT_TRUE (pumpUntil ([&] { return presetData (*rig.engine) == pattern(); }));
     EXPECT_FALSE (rig.engine->isTimerRunning());
 
     const auto writeStart = juce::Time::getMillisecondCounterHiRes();
     ASSERT_TRUE (rig.engine->sendPresetToHardware (11));
-    EXPECT_GE (juce::Time::getMillisecondCounterHiRes() - writeStart, 385 * 8);
+    EXPECT_GE (juce::Time::getMillisecondCounterHiRes() - writeStart, dataLength * 8);
     EXPECT_EQ (rig.controller.getPreset (11), pattern());
     EXPECT_TRUE (rig.listener.failures.isEmpty());
 }
@@ -49,8 +51,8 @@ TEST (EnginePacing, WholeFailedRead)
     testing::internal::GetCapturedStdout();
 
     ASSERT_TRUE (pumpUntil ([&] { return ! rig.listener.failures.isEmpty(); }, 120000));
-    // Nine attempts, each 385 requests 3 ms apart and a 2 s time-out after the last.
-    EXPECT_GE (juce::Time::getMillisecondCounterHiRes() - start, 9 * (385 * 3 + 2000));
+    // Nine attempts, each dataLength requests 3 ms apart and a 2 s time-out after the last.
+    EXPECT_GE (juce::Time::getMillisecondCounterHiRes() - start, 9 * (dataLength * 3 + 2000));
     EXPECT_EQ (rig.listener.failures, juce::StringArray { "" });
-    EXPECT_EQ (rig.controller.getReadRequestCount(), 9 * 385);
+    EXPECT_EQ (rig.controller.getReadRequestCount(), 9 * dataLength);
 }

@@ -7,10 +7,12 @@
 
 namespace
 {
+    using ZU49Product::dataLength;
+
     juce::Array<juce::uint8> pattern (int seed)
     {
         juce::Array<juce::uint8> data;
-        for (int i = 0; i < 385; ++i)
+        for (int i = 0; i < dataLength; ++i)
             data.add ((juce::uint8) ((i * 5 + seed) % 128));
         return data;
     }
@@ -20,7 +22,7 @@ namespace
         std::vector<juce::uint8> bytes { 0xf0 };
         for (int b : maker)
             bytes.push_back ((juce::uint8) b);
-        for (int b : { 0x00, 0x3f, 0x66, 0x00, 0x03, address >> 7, address & 0x7f, value, 0xf7 })
+        for (int b : { 0x00, (int) ZU49Product::productId, 0x66, 0x00, 0x03, address >> 7, address & 0x7f, value, 0xf7 })
             bytes.push_back ((juce::uint8) b);
         return juce::MidiMessage (bytes.data(), (int) bytes.size(), 0.0);
     }
@@ -70,9 +72,9 @@ TEST_F (EngineRead, AnsweredReadCompletesInOneAttemptAndAnnouncesEveryParameter)
 
     EXPECT_FALSE (engine.isTimerRunning());
     EXPECT_EQ (presetData (engine), pattern (1));
-    EXPECT_EQ (controller.getReadRequestCount(), 385);
+    EXPECT_EQ (controller.getReadRequestCount(), dataLength);
     EXPECT_TRUE (rig.listener.failures.isEmpty());
-    const int knob11 = 55 + 5 * 11;
+    const int knob11 = ZU49Product::layout.knob (11);
     EXPECT_EQ (knob.heard, (Announcements { { "Mode", pattern (1)[knob11] }, { "CC", pattern (1)[knob11 + 1] },
                                             { "Min", pattern (1)[knob11 + 2] }, { "Max", pattern (1)[knob11 + 3] },
                                             { "MIDI Channel", pattern (1)[knob11 + 4] } }));
@@ -102,7 +104,7 @@ TEST_F (EngineRead, PresetNumberTwentyFiveIsIgnoredWithoutTrace)
     EXPECT_EQ (controller.getReadRequestCount(), 0);
 
     // It did not start listening either: replies for a whole preset reach nobody.
-    for (int a = 0; a < 385; ++a)
+    for (int a = 0; a < dataLength; ++a)
         rig.ports.deliver (controller.getInputIdentifier(), reply (a, 1));
     rig.settle();
     EXPECT_EQ (presetData (engine)[0], 0);
@@ -115,7 +117,7 @@ TEST_F (EngineRead, SecondReadWhileWaitingIsIgnored)
     EXPECT_NE (startRead (3), "");
     EXPECT_TRUE (engine.isTimerRunning());
     EXPECT_EQ (startRead (4), "");
-    EXPECT_EQ (controller.getReadRequestCount(), 385);
+    EXPECT_EQ (controller.getReadRequestCount(), dataLength);
 }
 
 TEST_F (EngineRead, RepeatedRepliesCountOncePerAddress)
@@ -127,7 +129,7 @@ TEST_F (EngineRead, RepeatedRepliesCountOncePerAddress)
 
     startRead (1);
     ASSERT_TRUE (finishes (pattern (4)));
-    EXPECT_EQ (controller.getReadRequestCount(), 385);
+    EXPECT_EQ (controller.getReadRequestCount(), dataLength);
 }
 
 // Replies that never cover every address of an attempt: the read fails after nine attempts and
@@ -154,14 +156,14 @@ TEST_P (EngineReadIncomplete, FailsAfterNineAttempts)
     ASSERT_TRUE (fails());
 
     EXPECT_EQ (rig.listener.failures, juce::StringArray { "" });
-    EXPECT_EQ (controller.getReadRequestCount(), 9 * 385);
+    EXPECT_EQ (controller.getReadRequestCount(), 9 * dataLength);
     EXPECT_FALSE (engine.isTimerRunning());
     EXPECT_EQ (presetData (engine), presetData (*[&] { auto e = rig.makeEngine(); e->applyPresetDump (before); return e; }()));
 }
 
 INSTANTIATE_TEST_SUITE_P (Replies, EngineReadIncomplete, ::testing::Values (
     IncompleteCase { "none", [] { return SimulatedController::Behaviour { [] (int) { return false; } }; } },
-    IncompleteCase { "300 of 385", [] { return SimulatedController::Behaviour { [] (int a) { return a < 300; } }; } },
+    IncompleteCase { "300 of all", [] { return SimulatedController::Behaviour { [] (int a) { return a < 300; } }; } },
     IncompleteCase { "all at address 0", [] {
         SimulatedController::Behaviour b;
         b.garble = [] (juce::Array<juce::uint8>& r) { r.set (9, 0); r.set (10, 0); };
@@ -188,7 +190,7 @@ TEST_F (EngineRead, FailedReadStopsListeningAndTheNextReadStartsAfresh)
     ASSERT_TRUE (fails());
 
     // A reply now reaches no engine: a whole preset of them changes nothing.
-    for (int a = 0; a < 385; ++a)
+    for (int a = 0; a < dataLength; ++a)
         rig.ports.deliver (controller.getInputIdentifier(), reply (a, 7));
     rig.settle();
     EXPECT_EQ (presetData (engine)[0], 0);
@@ -197,18 +199,18 @@ TEST_F (EngineRead, FailedReadStopsListeningAndTheNextReadStartsAfresh)
     rig.listener.failures.clear();
     EXPECT_NE (startRead (6), "");
     ASSERT_TRUE (fails());
-    EXPECT_EQ (controller.getReadRequestCount(), 18 * 385);
+    EXPECT_EQ (controller.getReadRequestCount(), 18 * dataLength);
 }
 
 TEST_F (EngineRead, AttemptsAfterAFailedOneStartFromAnEmptyBuffer)
 {
     controller.setPreset (9, pattern (6));
     // The first attempt is answered up to address 200 only; the second in full.
-    controller.setBehaviour ({ [n = 0] (int) mutable { return ++n <= 200 || n > 385; } });
+    controller.setBehaviour ({ [n = 0] (int) mutable { return ++n <= 200 || n > dataLength; } });
 
     startRead (9);
     ASSERT_TRUE (finishes (pattern (6)));
-    EXPECT_EQ (controller.getReadRequestCount(), 2 * 385);
+    EXPECT_EQ (controller.getReadRequestCount(), 2 * dataLength);
     EXPECT_TRUE (rig.listener.failures.isEmpty());
 }
 
@@ -216,12 +218,12 @@ TEST_F (EngineRead, LateRepliesCountInTheAttemptUnderWay)
 {
     controller.setPreset (8, pattern (7));
     // The first attempt's replies go out only after its time-out; the second attempt's never.
-    controller.setBehaviour ({ [n = 0] (int) mutable { return ++n <= 385; } });
+    controller.setBehaviour ({ [n = 0] (int) mutable { return ++n <= dataLength; } });
     controller.holdReplies();
 
     startRead (8);
     rig.expireTimeout();
-    EXPECT_EQ (controller.getReadRequestCount(), 2 * 385);
+    EXPECT_EQ (controller.getReadRequestCount(), 2 * dataLength);
     controller.releaseReplies();
     rig.settle();
 
@@ -235,7 +237,7 @@ TEST_F (EngineRead, RepliesFromAnyMakerAreAccepted)
     controller.setBehaviour ({ [] (int) { return false; } });
     startRead (0);
 
-    for (int a = 0; a < 385; ++a)
+    for (int a = 0; a < dataLength; ++a)
         rig.ports.deliver (controller.getInputIdentifier(), reply (a, pattern (0)[a], { 0x00, 0x7e, 0x01 }));
     rig.settle();
 

@@ -4,6 +4,7 @@
 #include "MidiManager.h"
 #include "SimulatedController.h"
 #include "VirtualClock.h"
+#include "ZU49Engine.h"
 #include "ZUEditorEngine.h"
 
 #include <gtest/gtest.h>
@@ -20,7 +21,7 @@ struct RecordingEngineListener final : ZUEditorEngine::Listener
 inline juce::Array<juce::uint8> presetData (ZUEditorEngine& engine)
 {
     auto dump = engine.createPresetDump (0);
-    dump.removeRange (0, 10);
+    dump.removeRange (0, ZU49Product::headerSize);
     dump.removeLast();
     return dump;
 }
@@ -29,7 +30,7 @@ inline juce::Array<juce::uint8> presetData (ZUEditorEngine& engine)
 inline juce::Array<juce::uint8> dumpWithData (std::function<juce::uint8 (int position)> byteAt)
 {
     juce::Array<juce::uint8> dump { 0xf0, 0x01, 0x02, 0x03, 0x04, 0x05, 0x06, 0x07, 0x08, 0x09 };
-    for (int i = 0; i < 385; ++i)
+    for (int i = 0; i < ZU49Product::dataLength; ++i)
         dump.add (byteAt (i));
     dump.add (0xf7);
     return dump;
@@ -67,7 +68,7 @@ struct EngineRig
     // Another engine for the same manager, with the rig's pacing.
     ZUEditorEngine::Ptr makeEngine()
     {
-        ZUEditorEngine::Ptr e = new ZUEditorEngine (0x3f, manager, "*.zu4", 48, 8, 12, 16, 36);
+        auto e = makeZU49Engine (manager);
         e->setPacing (pacing);
         return e;
     }

@@ -19,7 +19,7 @@ TEST_F (EngineWrite, WritesThePresetIntoTheSlot)
 
     EXPECT_TRUE (engine.sendPresetToHardware (23));
 
-    EXPECT_EQ (controller.getWriteCount(), 385);
+    EXPECT_EQ (controller.getWriteCount(), ZU49Product::dataLength);
     EXPECT_EQ (controller.getPreset (23), presetData (engine));
     EXPECT_TRUE (controller.getRejectedMessages().isEmpty());
     EXPECT_TRUE (rig.listener.failures.isEmpty());
@@ -90,11 +90,12 @@ TEST_F (EngineParameters, ReachesTheControlOfTypeAndIndex)
     engine.setParameter (wheels, "Pitch Wheel MIDI Channel", 16, false);
 
     const auto data = presetData (engine);
-    EXPECT_EQ (data[55 + 5 * 11 + 1], 64);
-    EXPECT_EQ (data[115 + 5 * 15 + 1], 36);
-    EXPECT_EQ (data[34 + 2 * 5 + 1], 100);
-    EXPECT_EQ (data[21], 48);
-    EXPECT_EQ (data[46], 16);
+    constexpr auto layout = ZU49Product::layout;
+    EXPECT_EQ (data[layout.knob (11) + 1], 64);
+    EXPECT_EQ (data[layout.pad (15) + 1], 36);
+    EXPECT_EQ (data[layout.transportButton (5) + 1], 100);
+    EXPECT_EQ (data[layout.keybed + 5], 48);
+    EXPECT_EQ (data[layout.wheels], 16);
 }
 
 TEST_F (EngineParameters, OutOfRangeTypesAndIndicesReachNothing)

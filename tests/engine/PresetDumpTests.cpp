@@ -11,12 +11,18 @@ namespace
 {
     juce::Array<juce::uint8> header (juce::uint8 command, juce::uint8 p1, juce::uint8 p2, juce::uint8 number)
     {
-        return { 0xf0, manufacturerId[0], manufacturerId[1], manufacturerId[2], 0x00, 0x3f, command, p1, p2, number };
+        return { 0xf0, manufacturerId[0], manufacturerId[1], manufacturerId[2], 0x00, ZU49Product::productId, command, p1, p2, number };
     }
 
     juce::Array<juce::uint8> slice (const juce::Array<juce::uint8>& a, int start, int length)
     {
         return juce::Array<juce::uint8> (a.getRawDataPointer() + start, length);
+    }
+
+    // The preset data of a whole dump.
+    juce::Array<juce::uint8> dataOf (const juce::Array<juce::uint8>& dump)
+    {
+        return slice (dump, ZU49Product::headerSize, ZU49Product::dataLength);
     }
 }
 
@@ -29,7 +35,8 @@ protected:
 
 TEST_F (PresetDump, FramesTheControlsInTheOrderOfTheirOffsets)
 {
-    // One marked byte per control, set through the engine by type, index and name.
+    // One marked byte per control, set through the engine by type, index and name. The data
+    // positions are written out: this pins the layout itself.
     struct Mark { int type; int index; const char* name; int position; };
     std::vector<Mark> marks = {
         { presetName, 0, "Preset Name 16", 15 }, { keybed, 0, "Keybed Transpose", 16 },
@@ -65,7 +72,7 @@ TEST_F (PresetDump, FramesTheControlsInTheOrderOfTheirOffsets)
     for (auto& m : marks)
         expected.set (m.position, 1);
 
-    EXPECT_EQ (slice (dump, 10, 385), expected);
+    EXPECT_EQ (dataOf (dump), expected);
 }
 
 TEST_F (PresetDump, AppliedDataComesBackByteForByte)
@@ -74,7 +81,7 @@ TEST_F (PresetDump, AppliedDataComesBackByteForByte)
     const auto dump = dumpWithData ([] (int p) { return (juce::uint8) ((p * 7 + 3) & 0xff); });
     engine.applyPresetDump (dump);
 
-    EXPECT_EQ (presetData (engine), slice (dump, 10, 385));
+    EXPECT_EQ (presetData (engine), dataOf (dump));
 }
 
 TEST_F (PresetDump, ApplyIgnoresTheHeaderAndAnnouncesValuesBeyondTheLimits)
@@ -104,7 +111,7 @@ TEST_F (PresetDump, LoadPresetDataTakesOnlyDumpsOfTheRightSize)
     }
 
     engine.loadPresetData (dump);
-    EXPECT_EQ (presetData (engine), slice (dump, 10, 385));
+    EXPECT_EQ (presetData (engine), dataOf (dump));
 }
 
 TEST_F (PresetDump, PresetNumberIsItsLowEightBits)
@@ -146,12 +153,12 @@ TEST_F (PresetFile, SaveWritesTheDumpWithPresetNumberZeroAndLoadGivesItBack)
     ASSERT_EQ (saved.getSize(), 396u);
     const juce::Array<juce::uint8> bytes ((const juce::uint8*) saved.getData(), 396);
     EXPECT_EQ (slice (bytes, 0, 10), header (0x61, 0x03, 0x51, 0x00));
-    EXPECT_EQ (slice (bytes, 10, 385), slice (original, 10, 385));
+    EXPECT_EQ (dataOf (bytes), dataOf (original));
     EXPECT_EQ (bytes[395], 0xf7);
 
     auto other = rig.makeEngine();
     ASSERT_TRUE (other->loadPresetFile (target));
-    EXPECT_EQ (presetData (*other), slice (original, 10, 385));   // the preset name included
+    EXPECT_EQ (presetData (*other), dataOf (original));   // the preset name included
 }
 
 TEST_F (PresetFile, AnyFileOfTheRightSizeIsTakenAsItIs)
@@ -162,7 +169,7 @@ TEST_F (PresetFile, AnyFileOfTheRightSizeIsTakenAsItIs)
     write (file ("odd.zu4"), arbitrary);
 
     ASSERT_TRUE (engine.loadPresetFile (file ("odd.zu4")));
-    EXPECT_EQ (presetData (engine), slice (arbitrary, 10, 385));
+    EXPECT_EQ (presetData (engine), dataOf (arbitrary));
 }
 
 TEST_F (PresetFile, RefusedFilesLeaveThePresetAsItWas)
@@ -181,7 +188,7 @@ TEST_F (PresetFile, RefusedFilesLeaveThePresetAsItWas)
     for (auto* name : { "short.zu4", "long.zu4", "missing.zu4", "folder.zu4" })
     {
         EXPECT_FALSE (engine.loadPresetFile (file (name))) << name;
-        EXPECT_EQ (presetData (engine), slice (before, 10, 385)) << name;
+        EXPECT_EQ (presetData (engine), dataOf (before)) << name;
     }
 }
 

@@ -9,7 +9,7 @@ namespace
 
     Bytes withHeader (std::initializer_list<int> afterProduct)
     {
-        Bytes bytes { 0xf0, manufacturerId[0], manufacturerId[1], manufacturerId[2], 0x00, 0x3f };
+        Bytes bytes { 0xf0, manufacturerId[0], manufacturerId[1], manufacturerId[2], 0x00, ZU49Product::productId };
         bytes.insert (bytes.end(), afterProduct);
         return bytes;
     }
@@ -46,7 +46,7 @@ protected:
     MidiManager manager { ports };
     std::vector<Bytes> sent;
     RecordingEngineListener listener;
-    ZUEditorEngine::Ptr engine = new ZUEditorEngine (0x3f, manager, "*.zu4", 48, 8, 12, 16, 36);
+    ZUEditorEngine::Ptr engine = makeZU49Engine (manager);
 };
 
 TEST_F (SysExMessages, ReadRequestsOnePerDataByteInAddressOrder)
@@ -55,7 +55,7 @@ TEST_F (SysExMessages, ReadRequestsOnePerDataByteInAddressOrder)
     engine->getPresetFromHardware (5);
     EXPECT_EQ (testing::internal::GetCapturedStdout(), "number of gets : 0\r\nstarting get\r\n");
 
-    ASSERT_EQ (sent.size(), 385u);
+    ASSERT_EQ (sent.size(), (size_t) ZU49Product::dataLength);
     EXPECT_EQ (sent[0], withHeader ({ 0x65, 0x00, 0x03, 0x05, 0x00, 0x00, 0xf7 }));
     EXPECT_EQ (sent[200], withHeader ({ 0x65, 0x00, 0x03, 0x05, 0x01, 0x48, 0xf7 }));
     EXPECT_EQ (sent[384], withHeader ({ 0x65, 0x00, 0x03, 0x05, 0x03, 0x00, 0xf7 }));
@@ -70,7 +70,7 @@ TEST_F (SysExMessages, WriteCarriesEveryDataByteInAddressOrder)
 
     ASSERT_TRUE (engine->sendPresetToHardware (23));
 
-    ASSERT_EQ (sent.size(), 385u);
+    ASSERT_EQ (sent.size(), (size_t) ZU49Product::dataLength);
     EXPECT_EQ (sent[384], withHeader ({ 0x64, 0x00, 0x04, 0x17, 0x03, 0x00, 0x7f, 0xf7 }));
     EXPECT_EQ (sent[130], withHeader ({ 0x64, 0x00, 0x04, 0x17, 0x01, 0x02, 30, 0xf7 }));
     EXPECT_TRUE (listener.failures.isEmpty());

@@ -4,6 +4,7 @@
 #include "DefaultPreset.h"
 #include "ManufacturerId.h"
 #include "ResourceTable.h"
+#include "ZU49Engine.h"
 #include "ZUEditorEngine.h"
 
 #include <gtest/gtest.h>
@@ -123,7 +124,7 @@ namespace
     {
     protected:
         MidiManager midi;
-        ZUEditorEngine::Ptr engine { new ZUEditorEngine (0x3f, midi, "*.zu4", 48, 8, 12, 16, 36) };
+        ZUEditorEngine::Ptr engine = makeZU49Engine (midi);
     };
 }
 

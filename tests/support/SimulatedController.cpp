@@ -4,7 +4,7 @@
 
 namespace
 {
-    constexpr juce::uint8 productId = 0x3f;
+    using ZU49Product::productId;
 
     bool hasControllerHeader (const juce::uint8* data, int size)
     {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "VirtualMidiPortSet.h"
+#include "ZU49Product.h"
 
 #include <condition_variable>
 #include <deque>
@@ -14,7 +15,7 @@ class SimulatedController
 {
 public:
     static constexpr int numPresets = 25;
-    static constexpr int dataLength = 385;
+    static constexpr int dataLength = ZU49Product::dataLength;
 
     struct Behaviour
     {

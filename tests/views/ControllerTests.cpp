@@ -391,7 +391,7 @@ TEST_F (ControllerTest, DestroyedControllerIsToldNothingMore)
 
 TEST_F (ControllerTest, ControllersKeepTheEngineAliveAndLeaveItsControlsFirst)
 {
-    ZUEditorEngine::Ptr own (new ZUEditorEngine (0x3F, manager, "*.zu4", 48, 8, 12, 16, 36));
+    ZUEditorEngine::Ptr own = makeZU49Engine (manager);
     juce::ReferenceCountedObject* const raw = own.get();
 
     auto box = std::make_unique<DoubleParamterControllerNumberBox> (own, "CC", 0, ControlType::knobs, 0, 127, 0);

@@ -12,7 +12,7 @@ juce::Array<juce::uint8> defaultPresetDump()
 }
 
 EngineTest::EngineTest()
-    : engine (new ZUEditorEngine (0x3F, manager, "*.zu4", 48, 8, 12, 16, 36))
+    : engine (makeZU49Engine (manager))
 {
     engine->loadPresetData (defaultPresetDump());
 }
@@ -21,13 +21,13 @@ EngineTest::~EngineTest() = default;
 
 juce::uint8 EngineTest::storedByte (int dataPosition)
 {
-    return engine->createPresetDump (0)[10 + dataPosition];
+    return engine->createPresetDump (0)[ZU49Product::headerSize + dataPosition];
 }
 
 void EngineTest::applyDefaultWith (int dataPosition, juce::uint8 value)
 {
     auto dump = defaultPresetDump();
-    dump.set (10 + dataPosition, value);
+    dump.set (ZU49Product::headerSize + dataPosition, value);
     engine->loadPresetData (dump);
 }
 

@@ -1,20 +1,26 @@
 #pragma once
 
 #include "MidiManager.h"
+#include "ZU49Engine.h"
 #include "ZUEditorEngine.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
-// The built-in default preset, 396 bytes, as the application applies it to every new window.
+// The built-in default preset, a whole dump, as the application applies it to every new window.
 juce::Array<juce::uint8> defaultPresetDump();
 
-// Data positions of the bytes the tests look at.
+// Data positions of the bytes the tests look at, in the ZU49's presets.
 namespace DataPosition
 {
-    constexpr int keybed = 16, rollMode = 30, transport = 34, wheels = 46, sustain = 51;
-    constexpr int knob0 = 55, pad0 = 115, switch0 = 195, midiToDin = 375;
-    constexpr int knob (int i) { return knob0 + 5 * i; }
-    constexpr int pad (int i)  { return pad0 + 5 * i; }
+    using Layout = ZU49Product::PresetLayout;
+    constexpr auto layout = ZU49Product::layout;
+
+    constexpr int keybed = Layout::keybed, rollMode = Layout::rollMode, transport = Layout::transport,
+                  wheels = Layout::wheels, sustain = Layout::sustain;
+    constexpr int knob0 = layout.knob (0), pad0 = layout.pad (0), switch0 = layout.switchAt (0),
+                  midiToDin = layout.controlsToMidiDin();
+    constexpr int knob (int i) { return layout.knob (i); }
+    constexpr int pad (int i)  { return layout.pad (i); }
 }
 
 // An engine for the ZU49 with the default preset applied.
