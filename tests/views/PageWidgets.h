@@ -1,5 +1,6 @@
 #pragma once
 
+#include "MessageLoop.h"
 #include "widgets/NumberBox.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -74,23 +75,7 @@ namespace PageWidgets
         return words.joinIntoString ("_");
     }
 
-    // Runs the message loop until the condition holds, for ten seconds at most; answers whether it holds.
-    inline bool pumpUntil (const std::function<bool()>& condition)
-    {
-        auto* mm = juce::MessageManager::getInstance();
-
-        for (int i = 0; i < 1000 && ! condition(); ++i)
-            mm->runDispatchLoopUntil (10);
-
-        return condition();
-    }
-
-    // Runs the message loop until everything posted before this call has been delivered: the
-    // queue is first in, first out, so a marker posted now comes after every pending report.
-    inline bool deliverPendingMessages()
-    {
-        auto delivered = std::make_shared<bool> (false);
-        juce::MessageManager::callAsync ([delivered] { *delivered = true; });
-        return pumpUntil ([delivered] { return *delivered; });
-    }
+    // The waits on the message loop that every test shares.
+    using ::pumpUntil;
+    inline bool deliverPendingMessages() { return runPostedMessages(); }
 }
