@@ -8,7 +8,8 @@
 
 // Fixture for tests of windows and boxes on a display: the message loop is pumped until the event
 // awaited has happened, mouse clicks arrive through the window's peer as the windowing system
-// delivers them, and modal boxes a test left open are dismissed before the next one.
+// delivers them (the real pointer kept out of the way), and modal boxes a test left open are
+// dismissed before the next one.
 class DisplayTest : public ::testing::Test
 {
 public:
@@ -94,6 +95,15 @@ public:
     }
 
 protected:
+    // The X server's own pointer is parked in the screen's corner, away from the windows the tests
+    // open centred: crossing into one, it would be reported with no button down and undo a
+    // press delivered through the peer.
+    void SetUp() override
+    {
+        juce::Desktop::setMousePosition ({ 0, 0 });
+        pump();
+    }
+
     void TearDown() override
     {
         juce::ModalComponentManager::getInstance()->cancelAllModalComponents();
