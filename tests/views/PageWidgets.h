@@ -36,6 +36,11 @@ namespace PageWidgets
         return found;
     }
 
+    // The panel with that title, stepping through a bank's pages with its right-hand arrow until
+    // the panel shows; clickArrow clicks the arrow as the test's user does.
+    inline juce::Component* showPanel (juce::Component& root, const juce::String& title,
+                                       const std::function<void (juce::Component& arrow)>& clickArrow);
+
     // The number box, list or button of that name; labels of the same name do not count.
     inline juce::Component* findWidget (juce::Component& panel, const juce::String& name)
     {
@@ -48,6 +53,24 @@ namespace PageWidgets
                 found = &c;
         });
         return found;
+    }
+
+    inline juce::Component* showPanel (juce::Component& root, const juce::String& title,
+                                       const std::function<void (juce::Component& arrow)>& clickArrow)
+    {
+        for (int step = 0; step < 10; ++step)
+        {
+            if (auto* panel = findPanel (root, title))
+                return panel;
+
+            auto* next = findWidget (root, "Left Bank Arrow");
+            if (next == nullptr || ! next->isVisible())
+                return nullptr;
+
+            clickArrow (*next);
+        }
+
+        return nullptr;
     }
 
     // What the widget shows: a box's number, a list's item text, a switch's "ON" or "OFF".

@@ -34,23 +34,9 @@ namespace
             PageWidgets::deliverPendingMessages();
         }
 
-        // The panel with that title, stepping through the bank's pages with the arrow as a user
-        // would until it shows.
         juce::Component* showPanel (const juce::String& title)
         {
-            for (int step = 0; step < 10; ++step)
-            {
-                if (auto* panel = findPanel (*page, title))
-                    return panel;
-
-                auto* next = findWidget (*page, "Left Bank Arrow");
-                if (next == nullptr || ! next->isShowing())
-                    return nullptr;
-
-                click (*next);
-            }
-
-            return nullptr;
+            return PageWidgets::showPanel (*page, title, [this] (juce::Component& arrow) { click (arrow); });
         }
 
         // The list's menu: the one window on the desktop besides this one.
@@ -173,6 +159,7 @@ namespace
         { "Transport", "Stop",   "CC",       "128",    "118",    at::transport + 5,  118 },
         { "Transport", "Loop",   "CC",       "0",      "0",      at::transport + 9,  0 },
         { "Transport", "Record", "Function", "Toggle", "Toggle", at::transport + 10, 1 },
+        { "Transport", "",       "Transport Midi To DIN", "", "OFF", at::midiToDin, 0 },
 
         { "Wheels", "Pitch Wheel", "MIDI Channel",            "Omni", "Omni", at::wheels,        16 },
         { "Wheels", "Pitch Wheel", "MIDI Channel",            "16",   "16",   at::wheels,        15 },
@@ -191,6 +178,7 @@ namespace
         { "Sustain", "Sustain Pedal", "CC",           "11",  "11",  at::sustain,     11 },
         { "Sustain", "Sustain Pedal", "Pressed",      "100", "100", at::sustain + 1, 100 },
         { "Sustain", "Sustain Pedal", "Released",     "5",   "5",   at::sustain + 2, 5 },
+        { "Sustain", "",              "Sustain Midi To DIN", "", "OFF", at::midiToDin + 6, 0 },
 
         { "Keybed", "Split Keyboard", "Split Mode",               "On",  "On",  at::keybed + 4,  0 },
         { "Keybed", "Split Keyboard", "Split Point",              "49",  "49",  at::keybed + 5,  48 },

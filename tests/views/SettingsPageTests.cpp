@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <type_traits>
+
 using PageWidgets::caseName;
 using PageWidgets::findPanel;
 using PageWidgets::findWidget;
@@ -25,10 +27,22 @@ namespace
             EXPECT_TRUE (PageWidgets::deliverPendingMessages());
         }
 
+        // A click on a bank's arrow, reported later as a real click is.
+        static void clickArrow (juce::Component& arrow)
+        {
+            dynamic_cast<juce::Button&> (arrow).triggerClick();
+            EXPECT_TRUE (PageWidgets::deliverPendingMessages());
+        }
+
+        juce::Component* panel (const juce::String& title)
+        {
+            return PageWidgets::showPanel (*page, title, clickArrow);
+        }
+
         juce::Component* widget (const juce::String& panelTitle, const juce::String& name)
         {
-            auto* panel = findPanel (*page, panelTitle);
-            return panel != nullptr ? findWidget (*panel, name) : nullptr;
+            auto* found = panel (panelTitle);
+            return found != nullptr ? findWidget (*found, name) : nullptr;
         }
 
         std::unique_ptr<juce::Component> page;
@@ -64,6 +78,7 @@ namespace
         { "Transport", "Loop",         "CC",       "115",       at::transport + 9,  115 },
         { "Transport", "Record",       "Function", "Momentary", at::transport + 10, 0 },
         { "Transport", "Record",       "CC",       "114",       at::transport + 11, 114 },
+        { "Transport", "",             "Transport Midi To DIN", "ON", at::midiToDin, 1 },
 
         { "Wheels", "Mod Wheel",   "MIDI Channel",            "1",   at::wheels + 1,    0 },
         { "Wheels", "Mod Wheel",   "CC",                      "1",   at::wheels + 2,    1 },
@@ -77,6 +92,7 @@ namespace
         { "Sustain", "Sustain Pedal", "CC",           "64",  at::sustain,     64 },
         { "Sustain", "Sustain Pedal", "Pressed",      "127", at::sustain + 1, 127 },
         { "Sustain", "Sustain Pedal", "Released",     "0",   at::sustain + 2, 0 },
+        { "Sustain", "",              "Sustain Midi To DIN", "ON", at::midiToDin + 6, 1 },
 
         { "Keybed", "Split Keyboard", "Split Mode",               "Off", at::keybed + 4,    1 },
         { "Keybed", "Split Keyboard", "Split Point",              "1",   at::keybed + 5,    0 },
@@ -144,11 +160,13 @@ namespace
         { "Transport", "Rewind", "CC",       "CC",       { 0, 57, 200, 22 } },
         { "Transport", "Record", "Function", "Function", { 0, 30, 200, 22 } },
         { "Transport", "Record", "CC",       "CC",       { 0, 57, 200, 22 } },
+        { "Transport", "",       "Transport Midi To DIN", "MIDI to DIN", { 670, 0, 100, 12 } },
 
         { "Sustain", "Sustain Pedal", "MIDI Channel", "MIDI Channel", { 0, 30, 200, 22 } },
         { "Sustain", "Sustain Pedal", "CC",           "CC",           { 0, 57, 200, 22 } },
         { "Sustain", "Sustain Pedal", "Pressed",      "Pressed",      { 0, 84, 200, 22 } },
         { "Sustain", "Sustain Pedal", "Released",     "Released",     { 0, 111, 200, 22 } },
+        { "Sustain", "",              "Sustain Midi To DIN", "MIDI to DIN", { 1065, 0, 100, 12 } },
 
         { "Wheels", "Pitch Wheel", "MIDI Channel",            "MIDI Channel", { 0, 30, 200, 18 } },
         { "Wheels", "Pitch Wheel", "Pitch Wheel Midi To DIN", "MIDI to DIN",  { 100, 53, 100, 12 } },
@@ -192,7 +210,7 @@ TEST_P (PanelRow, StandsInItsPlaceWithItsLabel)
 {
     const auto& row = GetParam();
     PageTest test (row.page);
-    auto* panel = findPanel (*test.page, row.panel);
+    auto* panel = test.panel (row.panel);
     ASSERT_NE (panel, nullptr);
     auto* widget = findWidget (*panel, row.widget);
     ASSERT_NE (widget, nullptr);
@@ -248,7 +266,7 @@ TEST_P (PanelTitle, IsAWhitePlainLabelNamedAsItReads)
 {
     const auto& row = GetParam();
     PageTest test (row.page);
-    auto* panel = findPanel (*test.page, row.title);
+    auto* panel = test.panel (row.title);
     ASSERT_NE (panel, nullptr);
 
     juce::Label* title = nullptr;
@@ -267,6 +285,98 @@ TEST_P (PanelTitle, IsAWhitePlainLabelNamedAsItReads)
 }
 
 INSTANTIATE_TEST_SUITE_P (Pages, PanelTitle, ::testing::ValuesIn (titles), titleName);
+
+//==============================================================================
+namespace
+{
+    // Where a panel stands: on which page of its bank, at which x on that page.
+    struct Place
+    {
+        const char* page;
+        const char* panel;
+        int bankPage;
+        int x;
+        bool arrows;   // whether the bank shows its arrows
+    };
+
+    const Place places[] = {
+        { "Roll Mode", "Roll Mode",     0, 40,  false },
+        { "Transport", "Rewind",        0, 40,  true },
+        { "Transport", "Fast Forward",  0, 340, true },
+        { "Transport", "Stop",          0, 640, true },
+        { "Transport", "Play",          0, 940, true },
+        { "Transport", "Loop",          1, 40,  true },
+        { "Transport", "Record",        1, 340, true },
+        { "Sustain",   "Sustain Pedal", 0, 40,  false },
+        { "Wheels",    "Mod Wheel",     0, 40,  false },
+        { "Wheels",    "Pitch Wheel",   0, 340, false },
+    };
+
+    void PrintTo (const Place& row, std::ostream* os) { *os << row.page << " / " << row.panel; }
+
+    std::string placeName (const ::testing::TestParamInfo<Place>& info)
+    {
+        return caseName ({ info.param.page, info.param.panel }).toStdString();
+    }
+
+    class PanelPlace : public ::testing::TestWithParam<Place> {};
+
+}
+
+TEST_P (PanelPlace, StandsOnItsPageOfTheBank)
+{
+    const auto& row = GetParam();
+    PageTest test (row.page);
+    EXPECT_EQ (test.page->getBounds(), juce::Rectangle<int> (0, 0, 1200, 200));
+
+    int steps = 0;
+    auto* panel = PageWidgets::showPanel (*test.page, row.panel, [&] (juce::Component& arrow)
+    {
+        ++steps;
+        PageTest::clickArrow (arrow);
+    });
+    ASSERT_NE (panel, nullptr);
+    EXPECT_EQ (steps, row.bankPage);
+    EXPECT_TRUE (panel->isVisible() && panel->getParentComponent()->isVisible());
+    EXPECT_EQ (panel->getBounds(), juce::Rectangle<int> (row.x, 0, 300, 200));
+
+    auto* bankPage = panel->getParentComponent();
+    EXPECT_EQ (bankPage->getParentComponent(), test.page.get());
+    EXPECT_EQ (bankPage->getBounds(), juce::Rectangle<int> (0, 15, 1200, 200));
+
+    for (auto* arrowName : { "Left Bank Arrow", "Right Bank Arrow" })
+    {
+        auto* arrow = findWidget (*test.page, arrowName);
+        ASSERT_NE (arrow, nullptr) << arrowName;
+        EXPECT_EQ (arrow->isVisible(), row.arrows) << arrowName;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P (Pages, PanelPlace, ::testing::ValuesIn (places), placeName);
+
+// The editor page handles a bank as a plain component, never as a bank view.
+static_assert (std::is_convertible_v<RollModeBank*, juce::Component*> && ! std::is_convertible_v<RollModeBank*, BankView*>);
+static_assert (std::is_convertible_v<TransportBank*, juce::Component*> && ! std::is_convertible_v<TransportBank*, BankView*>);
+static_assert (std::is_convertible_v<SustainBank*, juce::Component*> && ! std::is_convertible_v<SustainBank*, BankView*>);
+static_assert (std::is_convertible_v<WheelBank*, juce::Component*> && ! std::is_convertible_v<WheelBank*, BankView*>);
+
+TEST (TransportPage, MidiToDinSwitchStaysInPlaceOnBothPages)
+{
+    PageTest test ("Transport");
+    auto* toDin = findWidget (*test.page, "Transport Midi To DIN");
+    ASSERT_NE (toDin, nullptr);
+
+    for (auto* title : { "Rewind", "Record" })
+    {
+        ASSERT_NE (test.panel (title), nullptr);
+        EXPECT_TRUE (toDin->isVisible()) << title;
+        EXPECT_EQ (toDin->getParentComponent()->getParentComponent(), test.page.get());
+        EXPECT_EQ (toDin->getParentComponent()->getBounds(), juce::Rectangle<int> (670, 0, 100, 12));
+    }
+
+    // Rewind's page is no child of the bank while Record's shows.
+    EXPECT_EQ (findPanel (*test.page, "Rewind"), nullptr);
+}
 
 //==============================================================================
 namespace

@@ -15,8 +15,7 @@ KeybedControlView::KeybedControlView (const ZUEditorEngine::Ptr& engine)
     addAndMakeVisible (splitSelector.get());
     splitSelector->setBounds (40, 10, 200, 300);
 
-    const auto picture = juce::ImageCache::getFromMemory (ResourceTable::getData (keybedDividerPicture),
-                                                          ResourceTable::getSize (keybedDividerPicture));
+    const auto picture = ResourceTable::getImage (keybedDividerPicture);
     divider.setImage (picture);
     divider.setBounds (splitSelector->getRight() + 10, 15, picture.getWidth(), picture.getHeight());
     addAndMakeVisible (divider);
