@@ -4,7 +4,8 @@
 
 namespace
 {
-    // A box labelled with the short name and bound to the wheel's parameter of the long one.
+    // A box labelled with the short name and bound to the wheel's parameter of the long one. No
+    // value has reached the controller yet, so renaming it now binds it from the start.
     std::unique_ptr<SingleParameterControllerNumberBox> wheelBox (const ZUEditorEngine::Ptr& engine,
                                                                   const juce::String& label,
                                                                   const juce::String& parameter)
@@ -23,11 +24,7 @@ ModWheelView::ModWheelView (const ZUEditorEngine::Ptr& engineToUse)
     titleLabel = PanelLayout::createTitle ("Mod Wheel", { 70, 0, 300, 20 }, 18.0f);
     addAndMakeVisible (titleLabel.get());
 
-    // No value has reached the controllers yet, so renaming them now binds them from the start.
-    channelSelector = std::make_unique<SingleParameterControllerComboBox> (engine, "MIDI Channel", ControlType::wheels,
-                                                                           PanelLayout::wheelChannelItems(), nullptr);
-    channelSelector->parameterName = "Mod Wheel MIDI Channel";
-
+    channelSelector = PanelLayout::createWheelChannelSelector (engine, "Mod Wheel MIDI Channel");
     ccBox = wheelBox (engine, "CC", "Mod Wheel CC");
     minBox = wheelBox (engine, "Min", "Mod Wheel Min");
     maxBox = wheelBox (engine, "Max", "Mod Wheel Max");

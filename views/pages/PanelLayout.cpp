@@ -26,7 +26,8 @@ int PanelLayout::stackColumn (juce::Component& parent, std::initializer_list<juc
     return y;
 }
 
-juce::StringArray PanelLayout::wheelChannelItems()
+std::unique_ptr<SingleParameterControllerComboBox> PanelLayout::createWheelChannelSelector (const ZUEditorEngine::Ptr& engine,
+                                                                                           const juce::String& parameterName)
 {
     juce::StringArray items;
 
@@ -34,5 +35,11 @@ juce::StringArray PanelLayout::wheelChannelItems()
         items.add (juce::String (channel));
 
     items.add ("Omni");
-    return items;
+
+    // No value has reached the controller yet, so renaming it now binds it from the start; the
+    // label keeps the short name.
+    auto selector = std::make_unique<SingleParameterControllerComboBox> (engine, "MIDI Channel", ControlType::wheels,
+                                                                         items, nullptr);
+    selector->parameterName = parameterName;
+    return selector;
 }

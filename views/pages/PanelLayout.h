@@ -1,12 +1,12 @@
 #pragma once
 
-#include <juce_gui_basics/juce_gui_basics.h>
+#include "bindings/SingleParameterControllerComboBox.h"
 
 #include <initializer_list>
 #include <memory>
 
 // What the panels of the settings pages share: their white titles, their columns of widgets and
-// the channel list of the wheels.
+// the channel lists of the wheels.
 class PanelLayout
 {
 public:
@@ -19,6 +19,8 @@ public:
     static int stackColumn (juce::Component& parent, std::initializer_list<juce::Component*> widgets,
                             int top, int rowHeight);
 
-    // "1" to "16", then "Omni": a wheel's channel byte 16 is omni.
-    static juce::StringArray wheelChannelItems();
+    // A wheel's channel list, "1" to "16" and then "Omni" (byte 16), labelled "MIDI Channel" and
+    // bound to the wheel's own channel parameter.
+    static std::unique_ptr<SingleParameterControllerComboBox> createWheelChannelSelector (const ZUEditorEngine::Ptr& engine,
+                                                                                         const juce::String& parameterName);
 };

@@ -10,11 +10,7 @@ PitchWheelView::PitchWheelView (const ZUEditorEngine::Ptr& engineToUse)
     titleLabel = PanelLayout::createTitle ("Pitch Wheel", { 70, 0, 300, 20 }, 18.0f);
     addAndMakeVisible (titleLabel.get());
 
-    // The label keeps the short name; the list is bound to the wheel's own channel. No value has
-    // reached the controller yet, so renaming it now binds it from the start.
-    channelSelector = std::make_unique<SingleParameterControllerComboBox> (engine, "MIDI Channel", ControlType::wheels,
-                                                                           PanelLayout::wheelChannelItems(), nullptr);
-    channelSelector->parameterName = "Pitch Wheel MIDI Channel";
+    channelSelector = PanelLayout::createWheelChannelSelector (engine, "Pitch Wheel MIDI Channel");
     channelSelector->setBounds (0, titleLabel->getHeight() + 10, 200, 18);
     addAndMakeVisible (channelSelector.get());
 
