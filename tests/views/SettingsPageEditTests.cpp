@@ -12,7 +12,7 @@ using PageWidgets::shownText;
 
 namespace
 {
-    namespace at = DataPosition;
+    using at = TestPages::Position;
 
     // A settings page in a window, built from the engine with the default preset applied right
     // after, as a new window does; the user edits it with the mouse and the keyboard.

@@ -13,7 +13,7 @@ using PageWidgets::shownText;
 
 namespace
 {
-    namespace at = DataPosition;
+    using at = TestPages::Position;
 
     // A page built from the engine with the default preset applied right after, as a new window
     // does, and the lists' reports delivered.
@@ -381,7 +381,7 @@ TEST (TransportPage, MidiToDinSwitchStaysInPlaceOnBothPages)
 //==============================================================================
 namespace
 {
-    namespace at = DataPosition;
+    using at = TestPages::Position;
     constexpr int splitMode = at::keybed + 4;
 
     class KeybedPage : public EngineTest, public ::testing::Test
@@ -563,3 +563,44 @@ TEST_P (EachPage, DestroyedBeforeItsListsReportTheUsersChoicesStoresNothing)
 }
 
 INSTANTIATE_TEST_SUITE_P (Pages, EachPage, ::testing::ValuesIn (pageNames), pageName);
+
+//==============================================================================
+namespace
+{
+    // The counted engine references a page holds: one per panel that keeps the engine and one
+    // per controller; the banks, the keybed page and the transport panels keep none of their own.
+    struct References
+    {
+        const char* page;
+        int count;
+    };
+
+    const References references[] = {
+        { "Roll Mode", 1 + 4 },
+        { "Transport", 6 * 2 + 1 },
+        { "Wheels",    (1 + 4 + 1) + (1 + 1 + 1) },
+        { "Sustain",   (1 + 4) + 1 },
+        { "Keybed",    (1 + 2) + 3 * (1 + 4 + 1) },
+    };
+
+    void PrintTo (const References& row, std::ostream* os) { *os << row.page; }
+
+    std::string referencesName (const ::testing::TestParamInfo<References>& info)
+    {
+        return caseName ({ info.param.page }).toStdString();
+    }
+
+    class PageReferences : public EngineTest, public ::testing::TestWithParam<References> {};
+}
+
+TEST_P (PageReferences, EachHolderKeepsTheEngineUntilThePageGoes)
+{
+    const int before = engine->getReferenceCount();
+    auto page = TestPages::build (GetParam().page, engine);
+    EXPECT_EQ (engine->getReferenceCount() - before, GetParam().count);
+
+    page.reset();
+    EXPECT_EQ (engine->getReferenceCount(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P (Pages, PageReferences, ::testing::ValuesIn (references), referencesName);

@@ -5,6 +5,7 @@
 #include "pages/SustainBank.h"
 #include "pages/TransportBank.h"
 #include "pages/WheelBank.h"
+#include "ZU49Product.h"
 
 #include <memory>
 
@@ -12,6 +13,12 @@
 // tests give them.
 namespace TestPages
 {
+    // Where the bytes of these pages' controls lie in the ZU49's preset data.
+    struct Position : ZU49Product::PresetLayout
+    {
+        static constexpr int midiToDin = ZU49Product::layout.controlsToMidiDin();
+    };
+
     inline std::unique_ptr<juce::Component> build (const juce::String& page, const ZUEditorEngine::Ptr& engine)
     {
         if (page == "Roll Mode")  return std::make_unique<RollModeBank> (engine);
