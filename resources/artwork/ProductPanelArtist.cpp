@@ -44,7 +44,7 @@ juce::Rectangle<int> ProductPanelArtist::boundsOf (Part part)
 }
 
 ProductPanelArtist::ProductPanelArtist (const ArtworkFonts& f, const LogoArtist& l)
-    : fonts (f), logo (l), smallPrint (f), body (drawBody()),
+    : logo (l), smallPrint (f), body (drawBody()),
       canvas (juce::Image::ARGB, pictureWidth, canvasHeight, true)
 {
     juce::Graphics g (canvas);

@@ -41,7 +41,6 @@ private:
     void drawRubberButton (juce::Graphics& g, juce::Rectangle<float> area, float corner, PartTone tone) const;
     void drawRecordLamp (juce::Graphics& g, juce::Point<float> centre, PartTone tone) const;
 
-    const ArtworkFonts& fonts;
     const LogoArtist& logo;
     SmallPrint smallPrint;
     juce::Image body;
