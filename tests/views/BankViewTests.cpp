@@ -40,6 +40,8 @@ namespace
         int views, perPage, pages;
     };
 
+    void PrintTo (const PagingCase& c, std::ostream* os) { *os << c.views << " views by " << c.perPage; }
+
     std::string nameOf (const ::testing::TestParamInfo<PagingCase>& info)
     {
         return std::to_string (info.param.views) + "ViewsBy" + std::to_string (info.param.perPage);

@@ -1,0 +1,148 @@
+#pragma once
+
+#include "BankProbe.h"
+#include "EngineTest.h"
+#include "bindings/ControlToMidiControllerButton.h"
+#include "bindings/DoubleParameterControllerComboBox.h"
+#include "bindings/DoubleParamterControllerNumberBox.h"
+#include "pages/GenericControlView.h"
+#include "pages/KnobBank.h"
+#include "pages/PadBank.h"
+#include "pages/SwitchBank.h"
+
+#include <functional>
+#include <memory>
+#include <ostream>
+#include <vector>
+
+// The knob, pad and switch pages as the user should find them: each kind's modes, the rows of
+// each mode's group with the byte of the control each row edits, and the page's MIDI-to-DIN
+// switch.
+namespace PageCases
+{
+    struct Row
+    {
+        const char* name;
+        int byte;   // within the control's five bytes; "Mode" is byte 0
+
+        int offset() const  { return juce::String (name) == "MIDI Channel" || juce::String (name) == "Curve" ? 1 : 0; }
+        int maximum() const { return juce::String (name) == "MIDI Channel" ? 16 : juce::String (name) == "Curve" ? 8 : 127; }
+    };
+
+    struct Group
+    {
+        const char* name;
+        std::vector<Row> rows;
+    };
+
+    struct Kind
+    {
+        const char* name;         // "Knob", "Pad" or "Switch"
+        int count;                // views in the bank
+        int firstByte;            // data position of the first element's five bytes
+        std::vector<Group> groups;
+        const char* midiToDinName;
+        int midiToDinByte;
+        juce::Point<int> midiToDinPlace;
+        std::function<std::unique_ptr<juce::Component> (int, const ZUEditorEngine::Ptr&)> makeBank;
+
+        int byteOf (int element, int byte) const { return firstByte + 5 * element + byte; }
+    };
+
+    template <typename BankType>
+    std::unique_ptr<juce::Component> make (int count, const ZUEditorEngine::Ptr& engine)
+    {
+        return std::make_unique<BankType> (count, engine);
+    }
+
+    inline const Group ccToggle    { "CC Toggle", { { "MIDI Channel", 4 }, { "CC", 1 }, { "Toggle On", 2 }, { "Toggle Off", 3 } } };
+    inline const Group ccMomentary { "CC Momentary", { { "MIDI Channel", 4 }, { "CC", 1 }, { "Pressed", 2 }, { "Released", 3 } } };
+    inline const Group programChange { "Program Change", { { "MIDI Channel", 4 }, { "Bank LSB", 2 }, { "Bank MSB", 3 }, { "Program", 1 } } };
+
+    inline const Kind knobPage { "Knob", 12, DataPosition::knob0,
+                              { { "CC", { { "MIDI Channel", 4 }, { "CC", 1 }, { "Min", 2 }, { "Max", 3 } } },
+                                { "Aftertouch", { { "MIDI Channel", 4 }, { "Min", 2 }, { "Max", 3 } } } },
+                              "Knobs Midi To DIN", DataPosition::midiToDin + 7, { 140, 0 }, make<KnobBank> };
+
+    inline const Kind padPage { "Pad", 16, DataPosition::pad0,
+                             { { "Note", { { "MIDI Channel", 4 }, { "Note", 1 }, { "Fixed", 2 }, { "Curve", 3 } } },
+                               ccToggle, ccMomentary, programChange },
+                             "Pads Midi To DIN", DataPosition::midiToDin + 8, { 405, 0 }, make<PadBank> };
+
+    inline const Kind switchPage { "Switch", 36, DataPosition::switch0,
+                                 { ccToggle, ccMomentary, programChange },
+                                 "Switches Midi To DIN", DataPosition::midiToDin + 9, { 272, 0 }, make<SwitchBank> };
+
+    inline void PrintTo (const Kind* kind, std::ostream* os) { *os << kind->name; }
+
+    inline const Kind* kindNamed (const juce::String& name)
+    {
+        for (auto* k : { &knobPage, &padPage, &switchPage })
+            if (name == k->name)
+                return k;
+
+        return nullptr;
+    }
+
+    //==========================================================================
+    // What a control view holds, found the way the user sees it.
+    struct ViewParts
+    {
+        juce::Label* title = nullptr;
+        DoubleParameterControllerComboBox* mode = nullptr;
+        std::vector<juce::Component*> groups;
+        std::vector<std::vector<DoubleParamterControllerNumberBox*>> rows;   // per group
+    };
+
+    inline ViewParts partsOf (juce::Component& view)
+    {
+        ViewParts parts;
+        for (auto* c : view.getChildren())
+        {
+            if (auto* list = dynamic_cast<DoubleParameterControllerComboBox*> (c))
+                parts.mode = list;
+            else if (auto* group = dynamic_cast<GenericControlView::GenericControlViewControlGroup*> (c))
+            {
+                parts.groups.push_back (group);
+                parts.rows.emplace_back();
+                for (auto* row : group->getChildren())
+                    parts.rows.back().push_back (dynamic_cast<DoubleParamterControllerNumberBox*> (row));
+            }
+            else if (auto* label = dynamic_cast<juce::Label*> (c))
+                parts.title = label;
+        }
+
+        return parts;
+    }
+
+    inline ControlToMidiControllerButton* midiToDinSwitch (juce::Component& bank)
+    {
+        for (auto* c : bank.getChildren())
+            if (auto* s = dynamic_cast<ControlToMidiControllerButton*> (c))
+                return s;
+
+        return nullptr;
+    }
+
+    inline int shownValue (DoubleParamterControllerNumberBox& row) { return (int) row.numberBox->getValue(); }
+
+    // The bytes of the engine's preset without the dump's header and end byte.
+    inline juce::Array<juce::uint8> dataOf (ZUEditorEngine& engine)
+    {
+        const auto dump = engine.createPresetDump (0);
+        return juce::Array<juce::uint8> (dump.getRawDataPointer() + 10, dump.size() - 11);
+    }
+
+    inline juce::Array<juce::uint8> defaultData()
+    {
+        const auto dump = defaultPresetDump();
+        return juce::Array<juce::uint8> (dump.getRawDataPointer() + 10, dump.size() - 11);
+    }
+
+    // Delivers what the lists and the menus have posted, including what their deliveries post.
+    inline void settle()
+    {
+        for (int i = 0; i < 4; ++i)
+            BankProbe::deliverPosted();
+    }
+}

@@ -1,0 +1,260 @@
+#include "PageCases.h"
+#include "pages/PadControlView.h"
+
+#include <gtest/gtest.h>
+
+using namespace BankProbe;
+using namespace PageCases;
+
+namespace
+{
+    // An engine and one bank built from it, with a preset applied right after the bank was
+    // built and before the message loop runs again, as a new editor window does.
+    class BuiltBank : public EngineTest
+    {
+    public:
+        explicit BuiltBank (const Kind& k, int count = -1)
+            : kind (k),
+              bank (k.makeBank (count < 0 ? k.count : count, engine))
+        {
+        }
+
+        void applyAndSettle (const juce::Array<juce::uint8>& dump)
+        {
+            engine->loadPresetData (dump);
+            settle();
+        }
+
+        // The view of the element, with its page brought up by the arrows.
+        juce::Component& viewOf (int element)
+        {
+            for (int page = 0; page < kind.count / 4; ++page)
+                step (*bank, previousArrow (*bank));
+
+            for (int page = 0; page < element / 4; ++page)
+                step (*bank, nextArrow (*bank));
+
+            return *shownViews (*bank)[element % 4];
+        }
+
+        const Kind& kind;
+        std::unique_ptr<juce::Component> bank;
+    };
+
+    juce::Array<juce::uint8> defaultWith (int dataPosition, juce::uint8 value)
+    {
+        auto dump = defaultPresetDump();
+        dump.set (10 + dataPosition, value);
+        return dump;
+    }
+
+    // The default preset's data with one byte changed.
+    juce::Array<juce::uint8> defaultDataWith (int dataPosition, juce::uint8 value)
+    {
+        auto data = defaultData();
+        data.set (dataPosition, value);
+        return data;
+    }
+
+    juce::StringArray itemsOf (juce::ComboBox& list)
+    {
+        juce::StringArray items;
+        for (int i = 0; i < list.getNumItems(); ++i)
+            items.add (list.getItemText (i));
+
+        return items;
+    }
+
+    std::vector<bool> visibility (const ViewParts& parts)
+    {
+        std::vector<bool> shown;
+        for (auto* g : parts.groups)
+            shown.push_back (g->isVisible());
+
+        return shown;
+    }
+
+    std::vector<bool> onlyShown (size_t count, int index)
+    {
+        std::vector<bool> shown (count, false);
+        if (juce::isPositiveAndBelow (index, (int) count))
+            shown[(size_t) index] = true;
+
+        return shown;
+    }
+
+    std::string kindName (const ::testing::TestParamInfo<const Kind*>& info) { return info.param->name; }
+
+    const auto everyKind = ::testing::Values (&knobPage, &padPage, &switchPage);
+}
+
+//==============================================================================
+class BankOfKind : public ::testing::TestWithParam<const Kind*> {};
+
+TEST_P (BankOfKind, EveryWidgetOnEveryPageShowsTheAppliedPreset)
+{
+    const auto& kind = *GetParam();
+    BuiltBank built (kind);
+    built.applyAndSettle (defaultPresetDump());
+    auto& bank = *built.bank;
+    const auto data = defaultData();
+
+    EXPECT_EQ (bank.getBounds(), juce::Rectangle<int> (0, 0, 1200, 200));
+
+    const auto pages = everyPage (bank);
+    ASSERT_EQ (pages.size(), (kind.count + 3) / 4);
+
+    for (int element = 0; element < kind.count; ++element)
+    {
+        auto& view = *pages[element / 4][element % 4];
+        SCOPED_TRACE (std::string (kind.name) + " " + std::to_string (element));
+        const auto parts = partsOf (view);
+
+        ASSERT_NE (parts.title, nullptr);
+        EXPECT_EQ (parts.title->getText(), juce::String (kind.name) + " " + juce::String (element + 1));
+        EXPECT_EQ (parts.title->getBounds(), juce::Rectangle<int> (70, 0, 300, 18));
+        EXPECT_EQ (parts.title->findColour (juce::Label::textColourId), juce::Colours::white);
+        EXPECT_EQ (parts.title->getFont().getHeight(), 18.0f);
+        EXPECT_EQ (view.getBounds(), juce::Rectangle<int> (40 + 300 * (element % 4), 0, 300, 200));
+
+        const int mode = data[kind.byteOf (element, 0)];
+        ASSERT_NE (parts.mode, nullptr);
+        EXPECT_EQ (parts.mode->getBounds(), juce::Rectangle<int> (0, 28, 200, 18));
+        EXPECT_EQ (parts.mode->label->getText(), "Mode");
+
+        juce::StringArray groupNames;
+        for (const auto& g : kind.groups)
+            groupNames.add (g.name);
+
+        EXPECT_EQ (itemsOf (*parts.mode->comboBox), groupNames);
+        EXPECT_EQ (parts.mode->comboBox->getSelectedId(), mode + 1);
+        EXPECT_EQ (parts.mode->comboBox->getText(), groupNames[mode]);
+
+        ASSERT_EQ (parts.groups.size(), kind.groups.size());
+        EXPECT_EQ (visibility (parts), onlyShown (kind.groups.size(), mode));
+
+        for (size_t g = 0; g < kind.groups.size(); ++g)
+        {
+            EXPECT_EQ (parts.groups[g]->getBounds(), juce::Rectangle<int> (0, 51, 200, 180));
+            const auto& rows = kind.groups[g].rows;
+            ASSERT_EQ (parts.rows[g].size(), rows.size());
+
+            for (size_t r = 0; r < rows.size(); ++r)
+            {
+                auto* row = parts.rows[g][r];
+                ASSERT_NE (row, nullptr);
+                SCOPED_TRACE (std::string (kind.groups[g].name) + " / " + rows[r].name);
+
+                EXPECT_EQ (row->label->getText(), rows[r].name);
+                EXPECT_EQ (row->parameterName, rows[r].name);
+                EXPECT_EQ (row->getBounds(), juce::Rectangle<int> (0, 23 * (int) r, 200, 18));
+                EXPECT_EQ (shownValue (*row), data[kind.byteOf (element, rows[r].byte)] + rows[r].offset());
+            }
+        }
+    }
+
+    auto* midiToDin = midiToDinSwitch (bank);
+    ASSERT_NE (midiToDin, nullptr);
+    EXPECT_EQ (midiToDin->getBounds(), juce::Rectangle<int> (kind.midiToDinPlace.x, kind.midiToDinPlace.y, 100, 12));
+    EXPECT_EQ (midiToDin->button->getName(), kind.midiToDinName);
+    EXPECT_EQ (midiToDin->button->getButtonText(), data[kind.midiToDinByte] != 0 ? "ON" : "OFF");
+    EXPECT_TRUE (midiToDin->isVisible());
+
+    // The lists wrote back what they show, which is what was stored.
+    EXPECT_EQ (dataOf (*built.engine), data);
+}
+
+TEST_P (BankOfKind, TheMidiToDinSwitchStaysInPlaceOnEveryPage)
+{
+    const auto& kind = *GetParam();
+    BuiltBank built (kind);
+    auto& bank = *built.bank;
+    auto* midiToDin = midiToDinSwitch (bank);
+    ASSERT_NE (midiToDin, nullptr);
+
+    for (int page = 0; page < (kind.count + 3) / 4; ++page)
+    {
+        EXPECT_EQ (midiToDin->getPosition(), kind.midiToDinPlace);
+        EXPECT_EQ (midiToDin->getParentComponent(), &bank);
+        EXPECT_TRUE (midiToDin->isVisible());
+        step (bank, nextArrow (bank));
+    }
+}
+
+TEST_P (BankOfKind, WithoutViewsThereIsNoPageAndNoArrowButTheSwitchIsShown)
+{
+    const auto& kind = *GetParam();
+    BuiltBank built (kind, 0);
+    auto& bank = *built.bank;
+
+    EXPECT_TRUE (pagesAttached (bank).isEmpty());
+    EXPECT_FALSE (nextArrow (bank)->isVisible());
+    EXPECT_FALSE (previousArrow (bank)->isVisible());
+    ASSERT_NE (midiToDinSwitch (bank), nullptr);
+    EXPECT_TRUE (midiToDinSwitch (bank)->isVisible());
+    EXPECT_EQ (midiToDinSwitch (bank)->getPosition(), kind.midiToDinPlace);
+}
+
+// Destroyed before the lists' first reports are delivered: the reports go with their lists.
+TEST_P (BankOfKind, DestroyedWhileTheListsReportsArePendingEndsCleanly)
+{
+    const auto& kind = *GetParam();
+    BuiltBank built (kind);
+    built.engine->loadPresetData (defaultWith (kind.byteOf (0, 0), 1));
+    built.bank.reset();
+    settle();
+
+    EXPECT_EQ (dataOf (*built.engine), defaultDataWith (kind.byteOf (0, 0), 1));
+    built.engine->loadPresetData (defaultPresetDump());
+    EXPECT_EQ (dataOf (*built.engine), defaultData());
+}
+
+INSTANTIATE_TEST_SUITE_P (Pages, BankOfKind, everyKind, kindName);
+
+//==============================================================================
+namespace
+{
+    struct ModeCase
+    {
+        const char* name;
+        const Kind* kind;
+        int element, storedMode;
+        const char* shownGroup;   // empty: no text and no group
+    };
+
+    void PrintTo (const ModeCase& c, std::ostream* os) { *os << c.name; }
+
+    std::string modeCaseName (const ::testing::TestParamInfo<ModeCase>& info) { return info.param.name; }
+}
+
+class StoredMode : public ::testing::TestWithParam<ModeCase> {};
+
+TEST_P (StoredMode, SelectsTheGroupOfThatModeAndIsWrittenBackUnchanged)
+{
+    const auto c = GetParam();
+    BuiltBank built (*c.kind);
+    const auto modeByte = c.kind->byteOf (c.element, 0);
+    built.applyAndSettle (defaultWith (modeByte, (juce::uint8) c.storedMode));
+
+    const auto parts = partsOf (built.viewOf (c.element));
+    EXPECT_EQ (parts.mode->comboBox->getText(), c.shownGroup);
+
+    int shownGroup = -1;
+    for (size_t g = 0; g < c.kind->groups.size(); ++g)
+        if (juce::String (c.kind->groups[g].name) == c.shownGroup)
+            shownGroup = (int) g;
+
+    EXPECT_EQ (visibility (parts), onlyShown (c.kind->groups.size(), shownGroup));
+    EXPECT_TRUE (parts.title->isVisible() && parts.mode->isVisible());
+    EXPECT_EQ (dataOf (*built.engine), defaultDataWith (modeByte, (juce::uint8) c.storedMode));
+}
+
+INSTANTIATE_TEST_SUITE_P (Pages, StoredMode,
+                          ::testing::Values (ModeCase { "KnobInAftertouch", &knobPage, 5, 1, "Aftertouch" },
+                                             ModeCase { "PadInCcToggle", &padPage, 0, 1, "CC Toggle" },
+                                             ModeCase { "PadInCcMomentary", &padPage, 9, 2, "CC Momentary" },
+                                             ModeCase { "PadInProgramChange", &padPage, 15, 3, "Program Change" },
+                                             ModeCase { "SwitchInCcMomentary", &switchPage, 1, 1, "CC Momentary" },
+                                             ModeCase { "SwitchInProgramChange", &switchPage, 35, 2, "Program Change" },
+                                             ModeCase { "SwitchInTheModeWithoutAGroup", &switchPage, 22, 3, "" }),
+                          modeCaseName);
