@@ -258,3 +258,167 @@ INSTANTIATE_TEST_SUITE_P (Pages, StoredMode,
                                              ModeCase { "SwitchInProgramChange", &switchPage, 35, 2, "Program Change" },
                                              ModeCase { "SwitchInTheModeWithoutAGroup", &switchPage, 22, 3, "" }),
                           modeCaseName);
+
+//==============================================================================
+namespace
+{
+    // A preset that arrives later with one byte changed.
+    struct ArrivingByteCase
+    {
+        const char* name;
+        const Kind* kind;
+        int element, byte, value;
+    };
+
+    void PrintTo (const ArrivingByteCase& c, std::ostream* os) { *os << c.name; }
+    std::string arrivingName (const ::testing::TestParamInfo<ArrivingByteCase>& info) { return info.param.name; }
+}
+
+class ArrivingByte : public ::testing::TestWithParam<ArrivingByteCase> {};
+
+// Every row bound to the byte is given it; a row whose range does not hold the shown value
+// keeps what it showed before. The byte is stored as it came.
+TEST_P (ArrivingByte, ReachesEveryRowOfItsByteAndRowsOutsideTheirRangeKeepTheirValue)
+{
+    const auto c = GetParam();
+    BuiltBank built (*c.kind);
+    built.applyAndSettle (defaultPresetDump());
+    const auto position = c.kind->byteOf (c.element, c.byte);
+    const int before = defaultData()[position];
+
+    built.applyAndSettle (defaultWith (position, (juce::uint8) c.value));
+
+    const auto parts = partsOf (built.viewOf (c.element));
+    int rowsOfTheByte = 0;
+    for (size_t g = 0; g < c.kind->groups.size(); ++g)
+    {
+        for (size_t r = 0; r < c.kind->groups[g].rows.size(); ++r)
+        {
+            const auto& row = c.kind->groups[g].rows[r];
+            if (row.byte != c.byte)
+                continue;
+
+            ++rowsOfTheByte;
+            SCOPED_TRACE (std::string (c.kind->groups[g].name) + " / " + row.name);
+            const int shown = c.value + row.offset();
+            const bool fits = shown >= row.offset() && shown <= row.maximum();
+            EXPECT_EQ (shownValue (*parts.rows[g][r]), fits ? shown : before + row.offset());
+        }
+    }
+
+    EXPECT_GT (rowsOfTheByte, 1);
+    EXPECT_EQ (dataOf (*built.engine), defaultDataWith (position, (juce::uint8) c.value));
+}
+
+INSTANTIATE_TEST_SUITE_P (Pages, ArrivingByte,
+                          ::testing::Values (ArrivingByteCase { "PadByte3AboveEveryCurve", &padPage, 3, 3, 9 },
+                                             ArrivingByteCase { "PadByte3WithinCurves", &padPage, 6, 3, 7 },
+                                             ArrivingByteCase { "KnobChannelAbove16", &knobPage, 6, 4, 16 },
+                                             ArrivingByteCase { "KnobMinOf100", &knobPage, 11, 2, 100 },
+                                             ArrivingByteCase { "SwitchChannel16", &switchPage, 10, 4, 15 },
+                                             ArrivingByteCase { "SwitchCcAbove127", &switchPage, 30, 1, 200 }),
+                          arrivingName);
+
+//==============================================================================
+namespace
+{
+    // A value set in one row of a view.
+    struct SharedByteCase
+    {
+        const char* name;
+        const Kind* kind;
+        int element;
+        size_t group, row;
+        int shown;
+    };
+
+    void PrintTo (const SharedByteCase& c, std::ostream* os) { *os << c.name; }
+    std::string sharedName (const ::testing::TestParamInfo<SharedByteCase>& info) { return info.param.name; }
+}
+
+class SharedByte : public ::testing::TestWithParam<SharedByteCase> {};
+
+// Rows of other groups bound to the same byte are separate widgets that nobody tells.
+TEST_P (SharedByte, AValueSetInOneRowLeavesTheOtherRowsOfItsByteAsTheyWere)
+{
+    const auto c = GetParam();
+    BuiltBank built (*c.kind);
+    built.applyAndSettle (defaultPresetDump());
+    auto parts = partsOf (built.viewOf (c.element));
+    const auto& edited = c.kind->groups[c.group].rows[c.row];
+    const auto position = c.kind->byteOf (c.element, edited.byte);
+
+    parts.rows[c.group][c.row]->numberBox->setValue (c.shown, true);
+    settle();
+
+    EXPECT_EQ (dataOf (*built.engine), defaultDataWith (position, (juce::uint8) (c.shown - edited.offset())));
+
+    for (size_t g = 0; g < c.kind->groups.size(); ++g)
+        for (size_t r = 0; r < c.kind->groups[g].rows.size(); ++r)
+        {
+            const auto& row = c.kind->groups[g].rows[r];
+            SCOPED_TRACE (std::string (c.kind->groups[g].name) + " / " + row.name);
+            const bool isEdited = g == c.group && r == c.row;
+            EXPECT_EQ (shownValue (*parts.rows[g][r]),
+                       isEdited ? c.shown : defaultData()[c.kind->byteOf (c.element, row.byte)] + row.offset());
+        }
+}
+
+INSTANTIATE_TEST_SUITE_P (Pages, SharedByte,
+                          ::testing::Values (SharedByteCase { "KnobCcMin", &knobPage, 1, 0, 2, 10 },
+                                             SharedByteCase { "KnobAftertouchChannel", &knobPage, 9, 1, 0, 7 },
+                                             SharedByteCase { "PadToggleOff", &padPage, 4, 1, 3, 5 },
+                                             SharedByteCase { "PadCurve", &padPage, 13, 0, 3, 8 },
+                                             SharedByteCase { "SwitchProgramChangeChannel", &switchPage, 8, 2, 0, 9 },
+                                             SharedByteCase { "SwitchProgram", &switchPage, 27, 2, 3, 33 }),
+                          sharedName);
+
+//==============================================================================
+// A view on its own, whose list is never given a value before its first report.
+class LoneView : public EngineTest, public ::testing::Test
+{
+protected:
+    LoneView() { engine->loadPresetData (defaultWith (padMode, 2)); }
+
+    static constexpr int padMode = DataPosition::pad (2);
+};
+
+TEST_F (LoneView, ShowsTheFirstGroupUntilTheListReportsThatNothingIsSelected)
+{
+    PadControlView view (engine, 2);
+    const auto parts = partsOf (view);
+
+    EXPECT_EQ (view.getBounds(), juce::Rectangle<int> (0, 0, 300, 200));
+    EXPECT_EQ (parts.title->getText(), "Pad 3");
+    EXPECT_EQ (parts.mode->comboBox->getText(), "");
+    EXPECT_EQ (visibility (parts), onlyShown (4, 0));
+
+    // Rows stand 23 pixels apart from y 51 of the view.
+    for (int r = 0; r < 4; ++r)
+        EXPECT_EQ (view.getLocalArea (parts.rows[0][(size_t) r], parts.rows[0][(size_t) r]->getLocalBounds()),
+                   juce::Rectangle<int> (0, 51 + 23 * r, 200, 18));
+
+    // The list took item 1 before it had items, so it shows no text and its first report finds
+    // nothing selected: every group goes and the stored mode stays.
+    settle();
+    EXPECT_EQ (parts.mode->comboBox->getText(), "");
+    EXPECT_EQ (visibility (parts), onlyShown (4, -1));
+    EXPECT_EQ (storedByte (padMode), 2);
+}
+
+TEST_F (LoneView, AnItemWithoutAGroupHidesEveryGroupAndIsNotStored)
+{
+    PadControlView view (engine, 2);
+    engine->loadPresetData (defaultWith (padMode, 2));
+    settle();
+    const auto parts = partsOf (view);
+    ASSERT_EQ (visibility (parts), onlyShown (4, 2));
+
+    parts.mode->comboBox->setSelectedId (5, juce::sendNotificationAsync);
+    settle();
+
+    EXPECT_EQ (visibility (parts), onlyShown (4, -1));
+    EXPECT_TRUE (parts.title->isVisible() && parts.mode->isVisible());
+    EXPECT_EQ (parts.mode->comboBox->getText(), "");
+    EXPECT_EQ (storedByte (padMode), 2);
+}
