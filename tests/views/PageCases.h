@@ -75,15 +75,6 @@ namespace PageCases
 
     inline void PrintTo (const Kind* kind, std::ostream* os) { *os << kind->name; }
 
-    inline const Kind* kindNamed (const juce::String& name)
-    {
-        for (auto* k : { &knobPage, &padPage, &switchPage })
-            if (name == k->name)
-                return k;
-
-        return nullptr;
-    }
-
     //==========================================================================
     // What a control view holds, found the way the user sees it.
     struct ViewParts
@@ -126,18 +117,15 @@ namespace PageCases
 
     inline int shownValue (DoubleParamterControllerNumberBox& row) { return (int) row.numberBox->getValue(); }
 
-    // The bytes of the engine's preset without the dump's header and end byte.
-    inline juce::Array<juce::uint8> dataOf (ZUEditorEngine& engine)
+    // The data bytes of a dump, without its header and end byte, as numbers that read well in
+    // a failure.
+    inline std::vector<int> dataBytes (const juce::Array<juce::uint8>& dump)
     {
-        const auto dump = engine.createPresetDump (0);
-        return juce::Array<juce::uint8> (dump.getRawDataPointer() + 10, dump.size() - 11);
+        return std::vector<int> (dump.begin() + 10, dump.end() - 1);
     }
 
-    inline juce::Array<juce::uint8> defaultData()
-    {
-        const auto dump = defaultPresetDump();
-        return juce::Array<juce::uint8> (dump.getRawDataPointer() + 10, dump.size() - 11);
-    }
+    inline std::vector<int> dataOf (ZUEditorEngine& engine) { return dataBytes (engine.createPresetDump (0)); }
+    inline std::vector<int> defaultData()                   { return dataBytes (defaultPresetDump()); }
 
     // Delivers what the lists and the menus have posted, including what their deliveries post.
     inline void settle()

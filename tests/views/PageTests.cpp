@@ -49,10 +49,10 @@ namespace
     }
 
     // The default preset's data with one byte changed.
-    juce::Array<juce::uint8> defaultDataWith (int dataPosition, juce::uint8 value)
+    std::vector<int> defaultDataWith (int dataPosition, int value)
     {
         auto data = defaultData();
-        data.set (dataPosition, value);
+        data[(size_t) dataPosition] = value;
         return data;
     }
 
@@ -117,7 +117,7 @@ TEST_P (BankOfKind, EveryWidgetOnEveryPageShowsTheAppliedPreset)
         EXPECT_EQ (parts.title->getFont().getHeight(), 18.0f);
         EXPECT_EQ (view.getBounds(), juce::Rectangle<int> (40 + 300 * (element % 4), 0, 300, 200));
 
-        const int mode = data[kind.byteOf (element, 0)];
+        const int mode = data[(size_t) kind.byteOf (element, 0)];
         ASSERT_NE (parts.mode, nullptr);
         EXPECT_EQ (parts.mode->getBounds(), juce::Rectangle<int> (0, 28, 200, 18));
         EXPECT_EQ (parts.mode->label->getText(), "Mode");
@@ -148,7 +148,7 @@ TEST_P (BankOfKind, EveryWidgetOnEveryPageShowsTheAppliedPreset)
                 EXPECT_EQ (row->label->getText(), rows[r].name);
                 EXPECT_EQ (row->parameterName, rows[r].name);
                 EXPECT_EQ (row->getBounds(), juce::Rectangle<int> (0, 23 * (int) r, 200, 18));
-                EXPECT_EQ (shownValue (*row), data[kind.byteOf (element, rows[r].byte)] + rows[r].offset());
+                EXPECT_EQ (shownValue (*row), data[(size_t) kind.byteOf (element, rows[r].byte)] + rows[r].offset());
             }
         }
     }
@@ -157,7 +157,7 @@ TEST_P (BankOfKind, EveryWidgetOnEveryPageShowsTheAppliedPreset)
     ASSERT_NE (midiToDin, nullptr);
     EXPECT_EQ (midiToDin->getBounds(), juce::Rectangle<int> (kind.midiToDinPlace.x, kind.midiToDinPlace.y, 100, 12));
     EXPECT_EQ (midiToDin->button->getName(), kind.midiToDinName);
-    EXPECT_EQ (midiToDin->button->getButtonText(), data[kind.midiToDinByte] != 0 ? "ON" : "OFF");
+    EXPECT_EQ (midiToDin->button->getButtonText(), data[(size_t) kind.midiToDinByte] != 0 ? "ON" : "OFF");
     EXPECT_TRUE (midiToDin->isVisible());
 
     // The lists wrote back what they show, which is what was stored.
@@ -284,7 +284,7 @@ TEST_P (ArrivingByte, ReachesEveryRowOfItsByteAndRowsOutsideTheirRangeKeepTheirV
     BuiltBank built (*c.kind);
     built.applyAndSettle (defaultPresetDump());
     const auto position = c.kind->byteOf (c.element, c.byte);
-    const int before = defaultData()[position];
+    const int before = defaultData()[(size_t) position];
 
     built.applyAndSettle (defaultWith (position, (juce::uint8) c.value));
 
@@ -360,7 +360,7 @@ TEST_P (SharedByte, AValueSetInOneRowLeavesTheOtherRowsOfItsByteAsTheyWere)
             SCOPED_TRACE (std::string (c.kind->groups[g].name) + " / " + row.name);
             const bool isEdited = g == c.group && r == c.row;
             EXPECT_EQ (shownValue (*parts.rows[g][r]),
-                       isEdited ? c.shown : defaultData()[c.kind->byteOf (c.element, row.byte)] + row.offset());
+                       isEdited ? c.shown : defaultData()[(size_t) c.kind->byteOf (c.element, row.byte)] + row.offset());
         }
 }
 

@@ -99,15 +99,15 @@ namespace
 
     // One edit on a page and where it lands: the widget (a row of a group, the "Mode" list or
     // the MIDI-to-DIN switch), what the user types or the item picked, what the widget then
-    // shows, and the one byte that changes (none: -1). firstMode, when not 0, is the item
-    // picked in the "Mode" list beforehand, to bring up the row's group.
+    // shows, and the one byte that changes (none: -1). presetMode, when not 0, is the mode of
+    // a preset applied beforehand, which brings up the row's group.
     struct EditCase
     {
         const char* name;
         const Kind* kind;
         int element;
         Widget widget;
-        int firstMode;
+        int presetMode;
         size_t group, row;
         const char* typed;
         int item;
@@ -139,13 +139,15 @@ TEST_P (PageEdit, StoresExactlyTheEditedByte)
     }
     else
     {
-        const auto parts = window.showView (c.element);
-
-        if (c.firstMode != 0)
+        if (c.presetMode != 0)
         {
-            window.choose (*parts.mode, c.firstMode);
-            expected.set (c.kind->byteOf (c.element, 0), (juce::uint8) (c.firstMode - 1));
+            const auto modeByte = c.kind->byteOf (c.element, 0);
+            expected[(size_t) modeByte] = c.presetMode;
+            window.applyDefaultWith (modeByte, (juce::uint8) c.presetMode);
+            settle();
         }
+
+        const auto parts = window.showView (c.element);
 
         if (c.widget == list)
         {
@@ -163,7 +165,7 @@ TEST_P (PageEdit, StoresExactlyTheEditedByte)
     }
 
     if (c.dataPosition >= 0)
-        expected.set (c.dataPosition, (juce::uint8) c.stored);
+        expected[(size_t) c.dataPosition] = c.stored;
 
     EXPECT_EQ (dataOf (*window.engine), expected);
 }
@@ -174,18 +176,18 @@ INSTANTIATE_TEST_SUITE_P (Pages, PageEdit, ::testing::Values (
     EditCase { "KnobMaxOnTheLastPage",   &knobPage,   11, box,  0, 0, 3, "0",   0, "0",   DataPosition::knob (11) + 3, 0 },
     EditCase { "KnobChannelAbove16",     &knobPage,    1, box,  0, 0, 0, "17",  0, "1",   -1, 0 },
     EditCase { "KnobToAftertouch",       &knobPage,    2, list, 0, 0, 0, "",    2, "Aftertouch", DataPosition::knob (2), 1 },
-    EditCase { "KnobAftertouchMin",      &knobPage,    3, box,  2, 1, 1, "5",   0, "5",   DataPosition::knob (3) + 2, 5 },
+    EditCase { "KnobAftertouchMin",      &knobPage,    3, box,  1, 1, 1, "5",   0, "5",   DataPosition::knob (3) + 2, 5 },
     EditCase { "KnobsMidiToDin",         &knobPage,    0, din,  0, 0, 0, "",    0, "OFF", DataPosition::midiToDin + 7, 0 },
     EditCase { "PadNote",                &padPage,     0, box,  0, 0, 1, "60",  0, "60",  DataPosition::pad (0) + 1, 60 },
     EditCase { "PadCurve",               &padPage,     7, box,  0, 0, 3, "8",   0, "8",   DataPosition::pad (7) + 3, 7 },
     EditCase { "PadCurveBelow1",         &padPage,     4, box,  0, 0, 3, "0",   0, "1",   -1, 0 },
     EditCase { "PadToProgramChange",     &padPage,    15, list, 0, 0, 0, "",    4, "Program Change", DataPosition::pad (15), 3 },
-    EditCase { "PadCcMomentaryReleased", &padPage,     9, box,  3, 2, 3, "77",  0, "77",  DataPosition::pad (9) + 3, 77 },
+    EditCase { "PadCcMomentaryReleased", &padPage,     9, box,  2, 2, 3, "77",  0, "77",  DataPosition::pad (9) + 3, 77 },
     EditCase { "PadsMidiToDin",          &padPage,     0, din,  0, 0, 0, "",    0, "OFF", DataPosition::midiToDin + 8, 0 },
     EditCase { "SwitchToggleOn",         &switchPage,  0, box,  0, 0, 2, "100", 0, "100", switchByte (0) + 2, 100 },
     EditCase { "SwitchCcOfTheLast",      &switchPage, 35, box,  0, 0, 1, "1",   0, "1",   switchByte (35) + 1, 1 },
     EditCase { "SwitchToProgramChange",  &switchPage, 20, list, 0, 0, 0, "",    3, "Program Change", switchByte (20), 2 },
-    EditCase { "SwitchCcMomentaryPressed", &switchPage, 13, box, 2, 1, 2, "64", 0, "64",  switchByte (13) + 2, 64 },
+    EditCase { "SwitchCcMomentaryPressed", &switchPage, 13, box, 1, 1, 2, "64", 0, "64",  switchByte (13) + 2, 64 },
     EditCase { "SwitchesMidiToDin",      &switchPage,  0, din,  0, 0, 0, "",    0, "OFF", DataPosition::midiToDin + 9, 0 }),
     editName);
 

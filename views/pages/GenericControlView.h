@@ -31,6 +31,8 @@ public:
     virtual void createControls() = 0;
 
     // Shows the group of the list's selected item (id - 1); an id with no group hides them all.
+    // The list takes its selection before it has items, so until it is given a value it shows
+    // no text and reports no item (id 0).
     void comboBoxChanged (juce::ComboBox* list) override;
 
     // Adopts the list without owning it, listens to it and places it below the title.
