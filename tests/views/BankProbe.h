@@ -1,10 +1,10 @@
 #pragma once
 
+#include "MessageLoop.h"
 #include "pages/BankView.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
-#include <memory>
 
 // Looks at a bank from outside, as the user sees it: its arrows and the page it shows.
 namespace BankProbe
@@ -54,21 +54,11 @@ namespace BankProbe
         return views;
     }
 
-    // Runs the message loop until everything posted before this call has been delivered.
-    inline void deliverPosted()
-    {
-        auto delivered = std::make_shared<bool> (false);
-        juce::MessageManager::callAsync ([delivered] { *delivered = true; });
-
-        for (int waited = 0; ! *delivered && waited < 10000; waited += 5)
-            juce::MessageManager::getInstance()->runDispatchLoopUntil (5);
-    }
-
     // Clicks the arrow as a keyboard or accessibility click does, through the message loop.
     inline void step (juce::Component&, juce::Button* arrowToClick)
     {
         arrowToClick->triggerClick();
-        deliverPosted();
+        runPostedMessages();
     }
 
     // Goes back to the first page, then visits every page with the next arrow; the views of

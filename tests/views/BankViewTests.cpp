@@ -1,4 +1,5 @@
 #include "BankProbe.h"
+#include "CaseName.h"
 #include "ResourceTable.h"
 
 #include <gtest/gtest.h>
@@ -44,7 +45,7 @@ namespace
 
     std::string nameOf (const ::testing::TestParamInfo<PagingCase>& info)
     {
-        return std::to_string (info.param.views) + "ViewsBy" + std::to_string (info.param.perPage);
+        return caseName (juce::String (info.param.views) + " views by " + juce::String (info.param.perPage));
     }
 }
 

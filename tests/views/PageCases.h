@@ -2,6 +2,7 @@
 
 #include "BankProbe.h"
 #include "EngineTest.h"
+#include "MessageLoop.h"
 #include "bindings/ControlToMidiControllerButton.h"
 #include "bindings/DoubleParameterControllerComboBox.h"
 #include "bindings/DoubleParamterControllerNumberBox.h"
@@ -59,17 +60,17 @@ namespace PageCases
     inline const Group ccMomentary { "CC Momentary", { { "MIDI Channel", 4 }, { "CC", 1 }, { "Pressed", 2 }, { "Released", 3 } } };
     inline const Group programChange { "Program Change", { { "MIDI Channel", 4 }, { "Bank LSB", 2 }, { "Bank MSB", 3 }, { "Program", 1 } } };
 
-    inline const Kind knobPage { "Knob", 12, DataPosition::knob0,
+    inline const Kind knobPage { "Knob", ZU49Product::numKnobs, DataPosition::knob0,
                               { { "CC", { { "MIDI Channel", 4 }, { "CC", 1 }, { "Min", 2 }, { "Max", 3 } } },
                                 { "Aftertouch", { { "MIDI Channel", 4 }, { "Min", 2 }, { "Max", 3 } } } },
                               "Knobs Midi To DIN", DataPosition::midiToDin + 7, { 140, 0 }, make<KnobBank> };
 
-    inline const Kind padPage { "Pad", 16, DataPosition::pad0,
+    inline const Kind padPage { "Pad", ZU49Product::numPads, DataPosition::pad0,
                              { { "Note", { { "MIDI Channel", 4 }, { "Note", 1 }, { "Fixed", 2 }, { "Curve", 3 } } },
                                ccToggle, ccMomentary, programChange },
                              "Pads Midi To DIN", DataPosition::midiToDin + 8, { 405, 0 }, make<PadBank> };
 
-    inline const Kind switchPage { "Switch", 36, DataPosition::switch0,
+    inline const Kind switchPage { "Switch", ZU49Product::numSwitches, DataPosition::switch0,
                                  { ccToggle, ccMomentary, programChange },
                                  "Switches Midi To DIN", DataPosition::midiToDin + 9, { 272, 0 }, make<SwitchBank> };
 
@@ -128,9 +129,5 @@ namespace PageCases
     inline std::vector<int> defaultData()                   { return dataBytes (defaultPresetDump()); }
 
     // Delivers what the lists and the menus have posted, including what their deliveries post.
-    inline void settle()
-    {
-        for (int i = 0; i < 4; ++i)
-            BankProbe::deliverPosted();
-    }
+    inline void settle() { runPostedMessages(); }
 }

@@ -1,3 +1,4 @@
+#include "CaseName.h"
 #include "PageCases.h"
 #include "pages/PadControlView.h"
 
@@ -224,7 +225,7 @@ namespace
 
     void PrintTo (const ModeCase& c, std::ostream* os) { *os << c.name; }
 
-    std::string modeCaseName (const ::testing::TestParamInfo<ModeCase>& info) { return info.param.name; }
+    std::string modeCaseName (const ::testing::TestParamInfo<ModeCase>& info) { return caseName (info.param.name); }
 }
 
 class StoredMode : public ::testing::TestWithParam<ModeCase> {};
@@ -271,7 +272,7 @@ namespace
     };
 
     void PrintTo (const ArrivingByteCase& c, std::ostream* os) { *os << c.name; }
-    std::string arrivingName (const ::testing::TestParamInfo<ArrivingByteCase>& info) { return info.param.name; }
+    std::string arrivingName (const ::testing::TestParamInfo<ArrivingByteCase>& info) { return caseName (info.param.name); }
 }
 
 class ArrivingByte : public ::testing::TestWithParam<ArrivingByteCase> {};
@@ -333,7 +334,7 @@ namespace
     };
 
     void PrintTo (const SharedByteCase& c, std::ostream* os) { *os << c.name; }
-    std::string sharedName (const ::testing::TestParamInfo<SharedByteCase>& info) { return info.param.name; }
+    std::string sharedName (const ::testing::TestParamInfo<SharedByteCase>& info) { return caseName (info.param.name); }
 }
 
 class SharedByte : public ::testing::TestWithParam<SharedByteCase> {};

@@ -1,3 +1,4 @@
+#include "CaseName.h"
 #include "PageCases.h"
 #include "TestWindow.h"
 
@@ -8,16 +9,6 @@ using namespace PageCases;
 
 namespace
 {
-    // Runs the message loop until the condition holds, or gives up after a generous while.
-    template <typename Condition>
-    bool pumpUntil (Condition condition)
-    {
-        for (int waited = 0; ! condition() && waited < 10000; waited += 10)
-            TestWindow::pump (10);
-
-        return condition();
-    }
-
     juce::Component* menuWindow (juce::Component& window)
     {
         auto& desktop = juce::Desktop::getInstance();
@@ -92,7 +83,7 @@ namespace
         std::unique_ptr<juce::Component> bank;
     };
 
-    constexpr int switchByte (int i) { return DataPosition::switch0 + 5 * i; }
+    constexpr int switchByte (int i) { return DataPosition::layout.switchAt (i); }
 
     //==========================================================================
     enum class Widget { box, modeList, midiToDin };
@@ -116,7 +107,7 @@ namespace
     };
 
     void PrintTo (const EditCase& c, std::ostream* os) { *os << c.name; }
-    std::string editName (const ::testing::TestParamInfo<EditCase>& info) { return info.param.name; }
+    std::string editName (const ::testing::TestParamInfo<EditCase>& info) { return caseName (info.param.name); }
 
     const auto box = Widget::box;
     const auto list = Widget::modeList;
