@@ -103,7 +103,7 @@ TEST_P (AboutClickTest, PressLeavesItOpenAndTheReleaseClosesIt)
     ASSERT_NE (target, nullptr);
 
     clickAt (*target, { 20, 5 }, true);
-    pump();
+    runPostedMessages();
     ASSERT_NE (window.get(), nullptr);
 
     clickAt (*target, { 20, 5 });   // a press again (the button is already down) and the release

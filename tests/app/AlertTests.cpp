@@ -23,7 +23,7 @@ namespace
     juce::AlertWindow* waitForAlert()
     {
         juce::AlertWindow* found = nullptr;
-        DisplayTest::pumpUntil ([&found]
+        pumpUntil ([&found]
         {
             auto& desktop = juce::Desktop::getInstance();
             for (int i = 0; i < desktop.getNumComponents(); ++i)
@@ -57,7 +57,7 @@ namespace
     void dismiss (juce::AlertWindow& alert)
     {
         buttonsOf (alert).front()->triggerClick();
-        DisplayTest::pumpUntil ([] { return juce::ModalComponentManager::getInstance()->getNumModalComponents() == 0; });
+        pumpUntil ([] { return juce::ModalComponentManager::getInstance()->getNumModalComponents() == 0; });
     }
 }
 

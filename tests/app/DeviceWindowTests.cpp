@@ -57,6 +57,12 @@ protected:
 
     int selectedRow (const char* name) { return list (name).getSelectedRow (0); }
 
+    void expectPortNames (const char* input, const char* output)
+    {
+        EXPECT_EQ (manager.getInputDeviceName(), input);
+        EXPECT_EQ (manager.getOutputDeviceName(), output);
+    }
+
     void clickRow (const char* listName, int row)
     {
         auto& l = list (listName);
@@ -102,8 +108,7 @@ TEST_F (DeviceWindowTest, OpensWithTheChosenPortsSelectedAndCancelLeavesThemAlon
     press ("Cancel");
 
     EXPECT_EQ (window.get(), nullptr);
-    EXPECT_EQ (manager.getInputDeviceName(), "Synth");
-    EXPECT_EQ (manager.getOutputDeviceName(), "Pads");
+    expectPortNames ("Synth", "Pads");
     EXPECT_TRUE (ports.getCloseLog().isEmpty());
 }
 
@@ -134,8 +139,7 @@ TEST_F (DeviceWindowTest, ChosenRowsBecomeThePortsOnOk)
     press ("OK");
 
     EXPECT_EQ (window.get(), nullptr);
-    EXPECT_EQ (manager.getInputDeviceName(), "Synth");
-    EXPECT_EQ (manager.getOutputDeviceName(), "Keys");
+    expectPortNames ("Synth", "Keys");
     EXPECT_EQ (ports.getOpenPortCount (inputs[1]), 1);
     EXPECT_EQ (ports.getOpenPortCount (outputs[0]), 1);
 }
@@ -160,8 +164,7 @@ TEST_F (DeviceWindowTest, WithNoDevicesBothListsAreEmptyAndOkChangesNothing)
 
     press ("OK");
     EXPECT_EQ (window.get(), nullptr);
-    EXPECT_EQ (manager.getInputDeviceName(), "");
-    EXPECT_EQ (manager.getOutputDeviceName(), "");
+    expectPortNames ("", "");
     EXPECT_FALSE (manager.isInputOpen());
     EXPECT_FALSE (manager.isOutputOpen());
 }
@@ -194,8 +197,7 @@ TEST_F (DeviceWindowTest, DeviceThatVanishesBeforeOkLeavesThePortAsItWas)
     press ("OK");
 
     EXPECT_EQ (window.get(), nullptr);
-    EXPECT_EQ (manager.getInputDeviceName(), "Keys");
-    EXPECT_EQ (manager.getOutputDeviceName(), "Keys");
+    expectPortNames ("Keys", "Keys");
     EXPECT_TRUE (manager.isInputOpen());
     EXPECT_TRUE (manager.isOutputOpen());
     EXPECT_TRUE (ports.getCloseLog().isEmpty());
@@ -213,14 +215,12 @@ TEST_F (DeviceWindowTest, ApplyThenCancelKeepsTheAppliedPorts)
     press ("Apply");
 
     ASSERT_NE (window.get(), nullptr);
-    EXPECT_EQ (manager.getInputDeviceName(), "Synth");
-    EXPECT_EQ (manager.getOutputDeviceName(), "Synth");
+    expectPortNames ("Synth", "Synth");
 
     clickRow ("Input Devices", 0);
     press ("Cancel");
     EXPECT_EQ (window.get(), nullptr);
-    EXPECT_EQ (manager.getInputDeviceName(), "Synth");
-    EXPECT_EQ (manager.getOutputDeviceName(), "Synth");
+    expectPortNames ("Synth", "Synth");
     EXPECT_EQ (ports.getOpenPortCount (inputs[1]), 1);
     EXPECT_EQ (ports.getOpenPortCount (outputs[1]), 1);
 }

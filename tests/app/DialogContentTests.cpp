@@ -70,7 +70,7 @@ TEST_P (DialogContentTest, ListAndButtonsLieWhereTheDialogPutsThem)
         EXPECT_EQ (button->getButtonText(), b.button);
         button->triggerClick();
     }
-    DisplayTest::pumpUntil ([this] { return window.names.size() == 2; });
+    pumpUntil ([this] { return window.names.size() == 2; });
     EXPECT_EQ (window.names, juce::StringArray (GetParam().actionButton, "Cancel"));
 }
 
@@ -90,7 +90,7 @@ TEST_P (DialogContentTest, SlotStartsAtOneAndFollowsTheList)
     for (int slot : { 24, 2, 1 })
     {
         list->setSelectedId (slot);
-        EXPECT_TRUE (DisplayTest::pumpUntil ([&] { return selectedSlot (*content) == slot; })) << slot;
+        EXPECT_TRUE (pumpUntil ([&] { return selectedSlot (*content) == slot; })) << slot;
     }
 }
 

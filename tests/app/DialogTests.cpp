@@ -83,7 +83,7 @@ protected:
         auto* list = find<juce::ComboBox> (window, "Preset Slot:");
         ASSERT_NE (list, nullptr);
         list->setSelectedId (slot);
-        pump();
+        runPostedMessages();
     }
 
     static void press (juce::Component& window, const juce::String& buttonName)
@@ -176,7 +176,7 @@ TEST_P (DialogKindTest, CancelClosesWithoutReachingTheEngineAndLetsTheEngineGo)
 
     EXPECT_FALSE (dialog.isOpen());
     EXPECT_EQ (rig.engine->getReferenceCount(), holders);
-    pump (100);
+    runPostedMessages();
     EXPECT_EQ (rig.controller.getReadRequestCount(), 0);
     EXPECT_EQ (rig.controller.getWriteCount(), 0);
 }

@@ -1,33 +1,17 @@
 #pragma once
 
+#include "MessageLoop.h"
+
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include <gtest/gtest.h>
 
-#include <functional>
-
-// Fixture for tests of windows and boxes on a display: the message loop is pumped until the event
-// awaited has happened, mouse clicks arrive through the window's peer as the windowing system
-// delivers them (the real pointer kept out of the way), and modal boxes a test left open are
-// dismissed before the next one.
+// Fixture for tests of windows and boxes on a display: mouse clicks arrive through the window's
+// peer as the windowing system delivers them (the real pointer kept out of the way), and modal
+// boxes a test left open are dismissed before the next one.
 class DisplayTest : public ::testing::Test
 {
 public:
-    // Runs the message loop until done() holds, for at most a generous cap; true when it held.
-    static bool pumpUntil (const std::function<bool()>& done, int capMs = 10000)
-    {
-        const auto deadline = juce::Time::getMillisecondCounter() + (juce::uint32) capMs;
-        while (! done())
-        {
-            if (juce::Time::getMillisecondCounter() > deadline)
-                return false;
-            juce::MessageManager::getInstance()->runDispatchLoopUntil (10);
-        }
-        return true;
-    }
-
-    static void pump (int ms = 40) { juce::MessageManager::getInstance()->runDispatchLoopUntil (ms); }
-
     // The first component under root, root included, of the type and name asked for.
     template <typename ComponentType = juce::Component>
     static ComponentType* find (juce::Component& root, const juce::String& name)
@@ -101,12 +85,11 @@ protected:
     void SetUp() override
     {
         juce::Desktop::setMousePosition ({ 0, 0 });
-        pump();
     }
 
     void TearDown() override
     {
         juce::ModalComponentManager::getInstance()->cancelAllModalComponents();
-        pump();
+        runPostedMessages();
     }
 };
