@@ -604,3 +604,138 @@ TEST_P (PageReferences, EachHolderKeepsTheEngineUntilThePageGoes)
 }
 
 INSTANTIATE_TEST_SUITE_P (Pages, PageReferences, ::testing::ValuesIn (references), referencesName);
+
+//==============================================================================
+namespace
+{
+    // A list's items in their order; item i stands for the stored byte i.
+    struct Items
+    {
+        const char* page;
+        const char* panel;
+        const char* widget;
+        const char* items;   // separated by "|"
+    };
+
+    const Items listItems[] = {
+        { "Roll Mode", "Roll Mode",      "Function",     "Toggle|Momentary" },
+        { "Roll Mode", "Roll Mode",      "Time Div",     "1/4|1/4T|1/8|1/8T|1/16|1/16T|1/32|1/32T" },
+        { "Transport", "Rewind",         "Function",     "Momentary|Toggle" },
+        { "Transport", "Record",         "Function",     "Momentary|Toggle" },
+        { "Wheels",    "Mod Wheel",      "MIDI Channel", "1|2|3|4|5|6|7|8|9|10|11|12|13|14|15|16|Omni" },
+        { "Wheels",    "Pitch Wheel",    "MIDI Channel", "1|2|3|4|5|6|7|8|9|10|11|12|13|14|15|16|Omni" },
+        { "Keybed",    "Split Keyboard", "Split Mode",   "On|Off" },
+    };
+
+    void PrintTo (const Items& row, std::ostream* os) { *os << row.page << " / " << row.panel << " / " << row.widget; }
+
+    std::string itemsName (const ::testing::TestParamInfo<Items>& info)
+    {
+        return caseName ({ info.param.page, info.param.panel, info.param.widget }).toStdString();
+    }
+
+    class ListItems : public ::testing::TestWithParam<Items> {};
+}
+
+TEST_P (ListItems, AreTheListsItemsWithTheIdsOneToN)
+{
+    const auto& row = GetParam();
+    PageTest test (row.page);
+    auto* list = dynamic_cast<juce::ComboBox*> (test.widget (row.panel, row.widget));
+    ASSERT_NE (list, nullptr);
+
+    const auto expected = juce::StringArray::fromTokens (row.items, "|", {});
+    ASSERT_EQ (list->getNumItems(), expected.size());
+
+    for (int i = 0; i < expected.size(); ++i)
+    {
+        EXPECT_EQ (list->getItemText (i), expected[i]);
+        EXPECT_EQ (list->getItemId (i), i + 1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P (Pages, ListItems, ::testing::ValuesIn (listItems), itemsName);
+
+//==============================================================================
+namespace
+{
+    // A number box's shown range and the bytes its ends are stored as.
+    struct Range
+    {
+        const char* page;
+        const char* panel;
+        const char* widget;
+        int minimum, maximum;
+        int position;
+        int byteAtMinimum, byteAtMaximum;
+    };
+
+    const Range ranges[] = {
+        { "Roll Mode", "Roll Mode",      "Gate",         1,   99, at::rollMode + 2,  0, 98 },
+        { "Roll Mode", "Roll Mode",      "Swing",        50,  74, at::rollMode + 3,  0, 24 },
+        { "Transport", "Play",           "CC",           0,  127, at::transport + 7,  0, 127 },
+        { "Transport", "Record",         "CC",           0,  127, at::transport + 11, 0, 127 },
+        { "Wheels",    "Mod Wheel",      "CC",           0,  127, at::wheels + 2,    0, 127 },
+        { "Wheels",    "Mod Wheel",      "Min",          0,  127, at::wheels + 3,    0, 127 },
+        { "Wheels",    "Mod Wheel",      "Max",          0,  127, at::wheels + 4,    0, 127 },
+        { "Sustain",   "Sustain Pedal",  "MIDI Channel", 1,   16, at::sustain + 3,   0, 15 },
+        { "Sustain",   "Sustain Pedal",  "CC",           0,  127, at::sustain,       0, 127 },
+        { "Sustain",   "Sustain Pedal",  "Pressed",      0,  127, at::sustain + 1,   0, 127 },
+        { "Sustain",   "Sustain Pedal",  "Released",     0,  127, at::sustain + 2,   0, 127 },
+        { "Keybed",    "Split Keyboard", "Split Point",  1,   49, at::keybed + 5,    0, 48 },
+        { "Keybed",    "Keybed",         "MIDI Channel", 1,   16, at::keybed + 2,    0, 15 },
+        { "Keybed",    "Keybed",         "Transpose",    -12, 12, at::keybed,        0, 24 },
+        { "Keybed",    "Keybed",         "Octave",       0,    8, at::keybed + 1,    0, 8 },
+        { "Keybed",    "Keybed",         "Curve",        1,    8, at::keybed + 3,    0, 7 },
+        { "Keybed",    "Lower Keybed",   "MIDI Channel", 1,   16, at::keybed + 8,    0, 15 },
+        { "Keybed",    "Lower Keybed",   "Transpose",    -12, 12, at::keybed + 6,    0, 24 },
+        { "Keybed",    "Lower Keybed",   "Octave",       0,    8, at::keybed + 7,    0, 8 },
+        { "Keybed",    "Lower Keybed",   "Curve",        1,    8, at::keybed + 9,    0, 7 },
+        { "Keybed",    "Upper Keybed",   "MIDI Channel", 1,   16, at::keybed + 12,   0, 15 },
+        { "Keybed",    "Upper Keybed",   "Transpose",    -12, 12, at::keybed + 10,   0, 24 },
+        { "Keybed",    "Upper Keybed",   "Octave",       0,    8, at::keybed + 11,   0, 8 },
+        { "Keybed",    "Upper Keybed",   "Curve",        1,    8, at::keybed + 13,   0, 7 },
+    };
+
+    void PrintTo (const Range& row, std::ostream* os) { *os << row.page << " / " << row.panel << " / " << row.widget; }
+
+    std::string rangeName (const ::testing::TestParamInfo<Range>& info)
+    {
+        return caseName ({ info.param.page, info.param.panel, info.param.widget }).toStdString();
+    }
+
+    class BoxRange : public ::testing::TestWithParam<Range> {};
+}
+
+// Values entered into the box reach the model as the box reports them; one just outside the
+// range is refused by the box and stores nothing.
+TEST_P (BoxRange, EndsAreStoredWithoutTheOffsetAndValuesBeyondThemNowhere)
+{
+    const auto& row = GetParam();
+    PageTest test (row.page);
+    auto* box = dynamic_cast<NumberBox*> (test.widget (row.panel, row.widget));
+    ASSERT_NE (box, nullptr);
+
+    const auto expectOnly = [&] (int byte)
+    {
+        auto expected = defaultPresetDump();
+        expected.set (10 + row.position, (juce::uint8) byte);
+        const auto data = test.engine->createPresetDump (0);
+        for (int i = 10; i < data.size() - 1; ++i)
+            EXPECT_EQ (data[i], expected[i]) << "data position " << i - 10;
+    };
+
+    box->setValue (row.maximum, true);
+    expectOnly (row.byteAtMaximum);
+    box->setValue (row.minimum, true);
+    expectOnly (row.byteAtMinimum);
+
+    for (int outside : { row.minimum - 1, row.maximum + 1 })
+    {
+        box->setValue (outside, true);
+        EXPECT_EQ (box->getValue(), row.minimum) << outside;
+        expectOnly (row.byteAtMinimum);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P (Pages, BoxRange, ::testing::ValuesIn (ranges), rangeName);
