@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CaseName.h"
 #include "MessageLoop.h"
 #include "widgets/NumberBox.h"
 
@@ -85,15 +86,14 @@ namespace PageWidgets
         return "?";
     }
 
-    // A test case's name made of its parts: letters and digits only, a minus sign spelt out.
+    // A test case's name made of its parts, one word each, minus and fraction signs spelt out.
     inline juce::String caseName (std::initializer_list<juce::String> parts)
     {
         juce::StringArray words;
 
         for (auto& part : parts)
             if (part.isNotEmpty())
-                words.add (part.replace ("-", "Minus")
-                               .retainCharacters ("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789"));
+                words.add (::caseName (part.replace ("-", " minus ").replace ("/", " over ")));
 
         return words.joinIntoString ("_");
     }
