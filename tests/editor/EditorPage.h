@@ -1,0 +1,59 @@
+#pragma once
+
+#include "editor/EditorComponent.h"
+#include "editor/TabSelectorButtons.h"
+#include "editor/ZU49ProductProductImageViewSelector.h"
+#include "EngineTest.h"
+
+#include <functional>
+
+// A new editor page as a new window builds it: both selectors, the ZU49's counts, and the
+// default preset applied right after the page is built.
+struct EditorPage : public EngineTest
+{
+    EditorPage()
+    {
+        page = std::make_unique<EditorComponent> (tabs, product, engine, 12, 16, 36);
+        engine->applyPresetDump (defaultPresetDump());
+    }
+
+    ~EditorPage() override { page.reset(); }
+
+    // The view shown, or nullptr: the one child that is neither background nor selector.
+    juce::Component* shownView() const
+    {
+        juce::Component* shown = nullptr;
+
+        for (auto* child : page->getChildren())
+            if (child != page->getChildComponent (0) && child != tabs && child != product)
+                shown = child;
+
+        return shown;
+    }
+
+    // The first component under root, depth first in child order, that passes the test.
+    static juce::Component* find (juce::Component& root, const std::function<bool (juce::Component&)>& test)
+    {
+        for (auto* child : root.getChildren())
+        {
+            if (test (*child))
+                return child;
+
+            if (auto* found = find (*child, test))
+                return found;
+        }
+
+        return nullptr;
+    }
+
+    static juce::Component* named (juce::Component& root, const juce::String& name)
+    {
+        return find (root, [&] (juce::Component& c) { return c.getName() == name; });
+    }
+
+    juce::Button& tab (int viewId) const { return dynamic_cast<juce::Button&> (*tabs->getChildComponent (viewId)); }
+
+    TabSelectorButtons* tabs = new TabSelectorButtons();
+    ZU49ProductProductImageViewSelector* product = new ZU49ProductProductImageViewSelector();
+    std::unique_ptr<EditorComponent> page;
+};
