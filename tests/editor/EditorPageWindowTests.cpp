@@ -143,7 +143,7 @@ TEST_F (EditorPageWindow, ABankKeepsItsPageWhileAnotherViewIsShown)
 // any JUCE assertion, the look's among them, and the sanitizers watch the memory.
 TEST_F (EditorPageWindow, GoesWithANumberBoxEditorOpen)
 {
-    page->viewSelected (1);
+    page->viewSelected (6);
     auto* box = firstShown<NumberBox>();
     ASSERT_NE (box, nullptr);
     click (*box);
@@ -155,7 +155,7 @@ TEST_F (EditorPageWindow, GoesWithANumberBoxEditorOpen)
 
 TEST_F (EditorPageWindow, GoesWithADropDownListOpen)
 {
-    page->viewSelected (3);
+    page->viewSelected (6);
     auto* list = firstShown<juce::ComboBox>();
     ASSERT_NE (list, nullptr);
     click (*list);
