@@ -10,6 +10,8 @@
 #include "MidiManager.h"
 #include "ResourceTable.h"
 #include "VirtualMidiPortSet.h"
+#include "ZU49Engine.h"
+#include "ZU49Product.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -47,15 +49,10 @@ namespace
                  ResourceTable::getSize (ResourceTable::defaultPreset) };
     }
 
-    ZUEditorEngine::Ptr newEngine (MidiManager& manager)
-    {
-        return new ZUEditorEngine (0x3f, manager, "*.zu4", 48, 8, 12, 16, 36);
-    }
-
     std::unique_ptr<EditorComponent> newPage (const ZUEditorEngine::Ptr& engine)
     {
         return std::make_unique<EditorComponent> (new TabSelectorButtons(), new ZU49ProductProductImageViewSelector(),
-                                                  engine, 12, 16, 36);
+                                                  engine, ZU49Product::numKnobs, ZU49Product::numPads, ZU49Product::numSwitches);
     }
 
     // What a page is made of, by the kinds the baseline builds.
@@ -174,7 +171,7 @@ int main()
 
         Census census;
         {
-            auto engine = newEngine (manager);
+            auto engine = makeZU49Engine (manager);
             auto page = newPage (engine);
             engine->applyPresetDump (preset);
             drainMessages();
@@ -189,7 +186,7 @@ int main()
             buildPlain (census);
             plainTimes.push_back (now() - start);
 
-            auto engine = newEngine (manager);
+            auto engine = makeZU49Engine (manager);
             start = now();
             {
                 auto page = newPage (engine);
@@ -201,7 +198,7 @@ int main()
 
         // Applying to an engine with a whole page listening, and to the same engine alone.
         std::vector<double> listenedTimes, aloneTimes;
-        auto engine = newEngine (manager);
+        auto engine = makeZU49Engine (manager);
 
         for (int run = 0; run < runs; ++run)
         {

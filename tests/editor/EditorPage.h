@@ -4,6 +4,7 @@
 #include "editor/TabSelectorButtons.h"
 #include "editor/ZU49ProductProductImageViewSelector.h"
 #include "EngineTest.h"
+#include "ZU49Product.h"
 
 #include <functional>
 
@@ -13,7 +14,7 @@ struct EditorPage : public EngineTest
 {
     EditorPage()
     {
-        page = std::make_unique<EditorComponent> (tabs, product, engine, 12, 16, 36);
+        page = std::make_unique<EditorComponent> (tabs, product, engine, ZU49Product::numKnobs, ZU49Product::numPads, ZU49Product::numSwitches);
         engine->applyPresetDump (defaultPresetDump());
     }
 

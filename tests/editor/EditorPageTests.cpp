@@ -59,7 +59,7 @@ TEST (EditorPageBuilding, TheProductPictureIsCentredWhereverItStood)
     EngineTest engineTest;
     auto* product = new ZU49ProductProductImageViewSelector();
     product->setTopLeftPosition (300, 7);
-    EditorComponent page (new TabSelectorButtons(), product, engineTest.engine, 12, 16, 36);
+    EditorComponent page (new TabSelectorButtons(), product, engineTest.engine, ZU49Product::numKnobs, ZU49Product::numPads, ZU49Product::numSwitches);
 
     EXPECT_EQ (product->getPosition(), juce::Point<int> (24, 50));
 }

@@ -31,7 +31,7 @@ namespace
         {
             juce::PopupMenu::dismissAllActiveMenus();
             page.reset();
-            MessageLoop::drain();
+            runPostedMessages();
         }
 
         // The first visible component of the shown view that passes the test.
@@ -49,7 +49,7 @@ namespace
             for (auto* name : mainButtonNames)
                 click (*named (*page, name));
 
-            ASSERT_TRUE (MessageLoop::drain());
+            ASSERT_TRUE (runPostedMessages());
         }
 
         static bool menuIsOpen() { return juce::Desktop::getInstance().getNumComponents() > 1; }
@@ -109,7 +109,7 @@ TEST_F (EditorPageWindow, MainButtonsOfAHiddenMainViewReachNoListener)
 
     EXPECT_EQ (named (*page, "Get From Hardware"), nullptr);
     clickAt (*page, { 100, 510 });
-    ASSERT_TRUE (MessageLoop::drain());
+    ASSERT_TRUE (runPostedMessages());
     EXPECT_TRUE (listener.heard.isEmpty());
 }
 
@@ -150,7 +150,7 @@ TEST_F (EditorPageWindow, GoesWithANumberBoxEditorOpen)
     ASSERT_TRUE (box->isBeingEdited());
 
     page.reset();
-    EXPECT_TRUE (MessageLoop::drain());
+    EXPECT_TRUE (runPostedMessages());
 }
 
 TEST_F (EditorPageWindow, GoesWithADropDownListOpen)
@@ -159,15 +159,15 @@ TEST_F (EditorPageWindow, GoesWithADropDownListOpen)
     auto* list = firstShown<juce::ComboBox>();
     ASSERT_NE (list, nullptr);
     click (*list);
-    ASSERT_TRUE (MessageLoop::runUntil (menuIsOpen));
+    ASSERT_TRUE (pumpUntil (menuIsOpen));
 
     page.reset();
-    EXPECT_TRUE (MessageLoop::runUntil ([] { return ! menuIsOpen(); }));
+    EXPECT_TRUE (pumpUntil ([] { return ! menuIsOpen(); }));
 }
 
 TEST_F (EditorPageWindow, GoesWithTheListsReportsOfAPresetStillPending)
 {
     engine->applyPresetDump (defaultPresetDump());
     page.reset();
-    EXPECT_TRUE (MessageLoop::drain());
+    EXPECT_TRUE (runPostedMessages());
 }

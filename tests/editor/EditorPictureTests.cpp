@@ -86,7 +86,7 @@ namespace
         EditorPicture()
         {
             page->viewSelected (GetParam());
-            MessageLoop::drain();   // the lists' first reports, which switch groups and keybed zones
+            runPostedMessages();   // the lists' first reports, which switch groups and keybed zones
             picture = page->createComponentSnapshot (page->getLocalBounds(), false);
 
             pictureFolder().createDirectory();

@@ -67,6 +67,6 @@ TEST_F (MainSectionViewTest, AListenerAddedTwiceHearsEachButtonOnce)
     for (int i = 0; i < 4; ++i)
         button (i).triggerClick();
 
-    ASSERT_TRUE (MessageLoop::drain());
+    ASSERT_TRUE (runPostedMessages());
     EXPECT_EQ (listener.heard, juce::StringArray ("Get From Hardware", "Send To Hardware", "Save To File", "Load From File"));
 }
