@@ -89,12 +89,16 @@ namespace
             runPostedMessages();   // the lists' first reports, which switch groups and keybed zones
             picture = page->createComponentSnapshot (page->getLocalBounds(), false);
 
+            // Several tests of one view may write its file at once: each writes a file of its own
+            // and renames it into place.
             pictureFolder().createDirectory();
-            auto file = pictureFolder().getChildFile ("editor-page-" + juce::String (GetParam()) + "-"
-                                                      + pageName (GetParam()) + ".png");
-            file.deleteFile();
-            juce::FileOutputStream out (file);
-            juce::PNGImageFormat().writeImageToStream (picture, out);
+            juce::TemporaryFile file (pictureFolder().getChildFile ("editor-page-" + juce::String (GetParam()) + "-"
+                                                                    + pageName (GetParam()) + ".png"));
+            {
+                juce::FileOutputStream out (file.getFile());
+                juce::PNGImageFormat().writeImageToStream (picture, out);
+            }
+            file.overwriteTargetFileWithTemporary();
         }
 
         juce::Image picture;
