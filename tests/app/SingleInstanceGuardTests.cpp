@@ -377,7 +377,8 @@ TEST_F (GuardTest, AnotherUserGetsAnInstanceOfItsOwnAndCannotHandOverToThisOne)
             _exit (2);
 
         const char text[] = "/tmp/from-another-user.zu4";
-        [[maybe_unused]] const auto sent = write (fd, text, sizeof (text) - 1);
+        // The guard may have dropped the connection already: no SIGPIPE for a refused peer.
+        [[maybe_unused]] const auto sent = send (fd, text, sizeof (text) - 1, MSG_NOSIGNAL);
         shutdown (fd, SHUT_WR);
         char answer = 0;
         _exit (read (fd, &answer, 1) == 1 ? 1 : 0);
