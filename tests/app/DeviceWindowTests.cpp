@@ -38,6 +38,15 @@ protected:
         ASSERT_TRUE (pumpUntil ([this] { return window != nullptr && window->isShowing(); }));
     }
 
+    // The devices plugged in, the manager's ports chosen by name ("" for none), and the window open.
+    void openWith (std::initializer_list<const char*> names, const char* input, const char* output)
+    {
+        plugIn (names);
+        manager.setInputDevice (input);
+        manager.setOutputDevice (output);
+        open();
+    }
+
     juce::ListBox& list (const char* name)
     {
         auto* found = find<juce::ListBox> (*window, name);
@@ -69,6 +78,12 @@ protected:
         clickAt (l, l.getRowPosition (row, true).getCentre());
     }
 
+    void clickRows (int inputRow, int outputRow)
+    {
+        clickRow ("Input Devices", inputRow);
+        clickRow ("Output Devices", outputRow);
+    }
+
     void press (const char* buttonName)
     {
         auto* button = find<juce::Button> (*window, buttonName);
@@ -93,11 +108,7 @@ TEST_F (DeviceWindowTest, IsAFixedWindowWithATitleBarOnly)
 
 TEST_F (DeviceWindowTest, OpensWithTheChosenPortsSelectedAndCancelLeavesThemAlone)
 {
-    plugIn ({ "Keys", "Synth", "Pads" });
-    manager.setInputDevice ("Synth");
-    manager.setOutputDevice ("Pads");
-
-    open();
+    openWith ({ "Keys", "Synth", "Pads" }, "Synth", "Pads");
     EXPECT_EQ (rowsOf ("Input Devices"), juce::StringArray ("Keys", "Synth", "Pads"));
     EXPECT_EQ (rowsOf ("Output Devices"), juce::StringArray ("Keys", "Synth", "Pads"));
     EXPECT_EQ (selectedRow ("Input Devices"), 1);
@@ -114,11 +125,7 @@ TEST_F (DeviceWindowTest, OpensWithTheChosenPortsSelectedAndCancelLeavesThemAlon
 
 TEST_F (DeviceWindowTest, OkWithTheOpenPortsSelectedOpensNothingAgain)
 {
-    plugIn ({ "Keys", "Synth" });
-    manager.setInputDevice ("Keys");
-    manager.setOutputDevice ("Synth");
-
-    open();
+    openWith ({ "Keys", "Synth" }, "Keys", "Synth");
     press ("OK");
 
     EXPECT_EQ (window.get(), nullptr);
@@ -134,8 +141,7 @@ TEST_F (DeviceWindowTest, ChosenRowsBecomeThePortsOnOk)
     EXPECT_EQ (selectedRow ("Input Devices"), -1);   // nothing chosen yet
     EXPECT_EQ (selectedRow ("Output Devices"), -1);
 
-    clickRow ("Input Devices", 1);
-    clickRow ("Output Devices", 0);
+    clickRows (1, 0);
     press ("OK");
 
     EXPECT_EQ (window.get(), nullptr);
@@ -146,11 +152,7 @@ TEST_F (DeviceWindowTest, ChosenRowsBecomeThePortsOnOk)
 
 TEST_F (DeviceWindowTest, OfTwoDevicesWithOneNameTheLaterRowIsSelected)
 {
-    plugIn ({ "Keys", "Twin", "Twin" });
-    manager.setInputDevice ("Twin");
-    manager.setOutputDevice ("Twin");
-
-    open();
+    openWith ({ "Keys", "Twin", "Twin" }, "Twin", "Twin");
     EXPECT_EQ (selectedRow ("Input Devices"), 2);
     EXPECT_EQ (selectedRow ("Output Devices"), 2);
     EXPECT_EQ (list ("Input Devices").getNumSelectedRows(), 1);
@@ -185,13 +187,8 @@ TEST_F (DeviceWindowTest, PortWhoseDeviceIsGoneIsNotSelectedAndApplyingKeepsItsN
 
 TEST_F (DeviceWindowTest, DeviceThatVanishesBeforeOkLeavesThePortAsItWas)
 {
-    plugIn ({ "Keys", "Synth" });
-    manager.setInputDevice ("Keys");
-    manager.setOutputDevice ("Keys");
-
-    open();
-    clickRow ("Input Devices", 1);
-    clickRow ("Output Devices", 1);
+    openWith ({ "Keys", "Synth" }, "Keys", "Keys");
+    clickRows (1, 1);
     ports.removeDevice (inputs[1]);
     ports.removeDevice (outputs[1]);
     press ("OK");
@@ -205,13 +202,8 @@ TEST_F (DeviceWindowTest, DeviceThatVanishesBeforeOkLeavesThePortAsItWas)
 
 TEST_F (DeviceWindowTest, ApplyThenCancelKeepsTheAppliedPorts)
 {
-    plugIn ({ "Keys", "Synth" });
-    manager.setInputDevice ("Keys");
-    manager.setOutputDevice ("Keys");
-
-    open();
-    clickRow ("Input Devices", 1);
-    clickRow ("Output Devices", 1);
+    openWith ({ "Keys", "Synth" }, "Keys", "Keys");
+    clickRows (1, 1);
     press ("Apply");
 
     ASSERT_NE (window.get(), nullptr);
