@@ -3,9 +3,11 @@
 //   zu_artwork --fonts FONT_FOLDER --out PICTURE_FOLDER
 //       writes resource01.png to resource71.png, each of the length in bytes the editor expects
 //   zu_artwork --fonts FONT_FOLDER --review PICTURE_FOLDER OUTPUT.png [--before EARLIER_FOLDER]
-//       puts the written pictures together as the editor shows them (OUTPUT.png, the main page,
-//       and OUTPUT-keybed.png, the keybed page) and writes every button state on OUTPUT-states.png;
-//       with --before, also OUTPUT-compare.png: the pictures of an earlier run beside these
+//              [--pages PAGE_FOLDER --before-pages EARLIER_PAGE_FOLDER]
+//       writes every button state on OUTPUT.png; with --before, also OUTPUT-compare.png: the
+//       pictures of an earlier run beside these, and with the two page folders (the renders
+//       of the editor page that the editor tests write) its main and keybed pages beside each
+//       other too
 
 #include "PictureCatalogue.h"
 #include "PngPacker.h"
@@ -56,31 +58,30 @@ namespace
         return 0;
     }
 
-    int review (const ArtworkFonts& fonts, const juce::File& pictureFolder, const juce::File& output,
-                const juce::File& earlierFolder)
+    struct ReviewFolders { juce::File pictures, pages, earlierPictures, earlierPages; };
+
+    int review (const ArtworkFonts& fonts, const ReviewFolders& folders, const juce::File& output)
     {
-        ReviewSheet sheet (pictureFolder, fonts);
+        ReviewSheet sheet (folders.pictures, folders.pages, fonts);
 
         if (! sheet.isComplete())
-            return fail ("pictures missing in " + pictureFolder.getFullPathName());
+            return fail ("pictures missing in " + folders.pictures.getFullPathName());
 
         const auto sibling = [&output] (const char* suffix)
         {
             return output.getSiblingFile (output.getFileNameWithoutExtension() + suffix + output.getFileExtension());
         };
 
-        if (! writePng (sheet.drawEditor (0), output)
-            || ! writePng (sheet.drawEditor (6), sibling ("-keybed"))
-            || ! writePng (sheet.drawStates(), sibling ("-states")))
+        if (! writePng (sheet.drawStates(), output))
             return fail ("cannot write " + output.getFullPathName());
 
-        if (earlierFolder == juce::File())
+        if (folders.earlierPictures == juce::File())
             return 0;
 
-        ReviewSheet before (earlierFolder, fonts);
+        ReviewSheet before (folders.earlierPictures, folders.earlierPages, fonts);
 
         if (! before.isComplete())
-            return fail ("pictures missing in " + earlierFolder.getFullPathName());
+            return fail ("pictures missing in " + folders.earlierPictures.getFullPathName());
 
         if (! writePng (sheet.drawComparison (before), sibling ("-compare")))
             return fail ("cannot write " + output.getFullPathName());
@@ -100,7 +101,8 @@ namespace
 
         if (fontFolder.isEmpty() || (valueAfter ("--out").isEmpty() && valueAfter ("--review", 2).isEmpty()))
             return fail ("usage: zu_artwork --fonts FONT_FOLDER (--out PICTURE_FOLDER"
-                         " | --review PICTURE_FOLDER OUTPUT.png [--before EARLIER_FOLDER])");
+                         " | --review PICTURE_FOLDER OUTPUT.png [--before EARLIER_FOLDER]"
+                         " [--pages PAGE_FOLDER --before-pages EARLIER_PAGE_FOLDER])");
 
         const auto cwd = juce::File::getCurrentWorkingDirectory();
         const ArtworkFonts fonts (cwd.getChildFile (fontFolder));
@@ -112,9 +114,14 @@ namespace
         if (valueAfter ("--out").isNotEmpty())
             return drawAll (fonts, cwd.getChildFile (valueAfter ("--out")));
 
-        const auto earlier = valueAfter ("--before");
-        return review (fonts, cwd.getChildFile (valueAfter ("--review")), cwd.getChildFile (valueAfter ("--review", 2)),
-                       earlier.isEmpty() ? juce::File() : cwd.getChildFile (earlier));
+        const auto folderAfter = [&] (const char* option)
+        {
+            const auto path = valueAfter (option);
+            return path.isEmpty() ? juce::File() : cwd.getChildFile (path);
+        };
+
+        return review (fonts, { folderAfter ("--review"), folderAfter ("--pages"), folderAfter ("--before"), folderAfter ("--before-pages") },
+                       cwd.getChildFile (valueAfter ("--review", 2)));
     }
 }
 

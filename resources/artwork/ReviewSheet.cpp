@@ -17,15 +17,29 @@ namespace
     const TabPlace tabPlaces[] = { { 46, 0 }, { 43, 1 }, { 58, 2 }, { 37, 3 }, { 52, 4 },
                                    { 61, 5 }, { 40, 6 }, { 49, 7 }, { 55, 8 } };
 
-    const juce::Point<int> productOrigin { 24, 50 };
+    juce::Image loadPage (const juce::File& folder, int viewId)
+    {
+        if (folder == juce::File())
+            return {};
+
+        const auto renders = folder.findChildFiles (juce::File::findFiles, false,
+                                                    "editor-page-" + juce::String (viewId) + "-*.png");
+        return renders.isEmpty() ? juce::Image() : juce::ImageFileFormat::loadFrom (renders.getFirst());
+    }
 }
 
-ReviewSheet::ReviewSheet (const juce::File& folder, const ArtworkFonts& f) : fonts (f)
+ReviewSheet::ReviewSheet (const juce::File& folder, const juce::File& pageFolder, const ArtworkFonts& f)
+    : fonts (f), mainPage (loadPage (pageFolder, 0)), keybedPage (loadPage (pageFolder, 6))
 {
     pictures.add (juce::Image());
 
     for (int i = PictureCatalogue::firstIndex; i <= PictureCatalogue::lastIndex; ++i)
         pictures.add (juce::ImageFileFormat::loadFrom (folder.getChildFile (PictureCatalogue::fileNameFor (i))));
+}
+
+bool ReviewSheet::hasPages() const noexcept
+{
+    return mainPage.isValid() && keybedPage.isValid();
 }
 
 bool ReviewSheet::isComplete() const noexcept
@@ -68,36 +82,6 @@ void ReviewSheet::drawTabRow (juce::Graphics& g, juce::Point<int> origin, int fo
         g.drawImageAt (image, x, origin.y);
         x += image.getWidth();
     }
-}
-
-juce::Image ReviewSheet::drawEditor (int viewId) const
-{
-    juce::Image page (juce::Image::RGB, 1200, 700, true);
-    juce::Graphics g (page);
-    g.drawImageAt (picture (29), 0, 0);
-    drawProduct (g, productOrigin, 1, viewId);
-    drawTabRow (g, { 0, 450 }, 0, viewId);
-
-    if (viewId == 0)
-    {
-        // Get, Send, Save, Load, down the left of the main page
-        const int buttons[] = { 64, 70, 68, 66 };
-
-        for (int i = 0; i < 4; ++i)
-            g.drawImageAt (picture (buttons[i]), 5, 495 + 45 * i);
-    }
-    else if (viewId == 6)
-    {
-        // the page's panels stand 10 pixels down, the divider 15; each title is the top row
-        // of its panel
-        g.drawImageAt (picture (36), 250, 490 + 15);
-        g.setColour (Palette::white);
-        g.setFont (fonts.regular (20.0f));
-        g.drawText ("Split Keyboard", juce::Rectangle<int> (40 + 70, 490 + 10, 300, 20), juce::Justification::centredLeft, false);
-        g.drawText ("Keybed", juce::Rectangle<int> (258 + 60, 490 + 10, 300, 20), juce::Justification::centredLeft, false);
-    }
-
-    return page;
 }
 
 juce::Image ReviewSheet::drawStates() const
@@ -178,7 +162,8 @@ juce::Image ReviewSheet::drawComparison (const ReviewSheet& before) const
     const ReviewSheet* const sides[] = { &before, this };
     constexpr int gap = 20, column = 1200 + gap;
 
-    juce::Image sheet (juce::Image::RGB, 2 * column + gap, 2750, true);
+    const auto withPages = hasPages() && before.hasPages();
+    juce::Image sheet (juce::Image::RGB, 2 * column + gap, withPages ? 2700 : 2340, true);
     juce::Graphics g (sheet);
     g.fillAll (juce::Colour (0xff808285));
     g.setImageResamplingQuality (juce::Graphics::lowResamplingQuality);   // whole pixels when magnified
@@ -232,10 +217,13 @@ juce::Image ReviewSheet::drawComparison (const ReviewSheet& before) const
         g.drawImage (background, x, 2190, 600, 129, 1000, 0, 200, 43);
 
         // the main and the keybed page at half size
-        juce::Graphics::ScopedSaveState smooth (g);
-        g.setImageResamplingQuality (juce::Graphics::highResamplingQuality);
-        g.drawImage (shown.drawEditor (0), x, 2330, 600, 350, 0, 0, 1200, 700);
-        g.drawImage (shown.drawEditor (6), x + 600, 2330, 600, 350, 0, 0, 1200, 700);
+        if (withPages)
+        {
+            juce::Graphics::ScopedSaveState smooth (g);
+            g.setImageResamplingQuality (juce::Graphics::highResamplingQuality);
+            g.drawImage (shown.mainPage, x, 2330, 600, 350, 0, 0, shown.mainPage.getWidth(), shown.mainPage.getHeight());
+            g.drawImage (shown.keybedPage, x + 600, 2330, 600, 350, 0, 0, shown.keybedPage.getWidth(), shown.keybedPage.getHeight());
+        }
     }
 
     return sheet;
