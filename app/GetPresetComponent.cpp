@@ -19,7 +19,7 @@ GetPresetComponent::~GetPresetComponent()
 
 void GetPresetComponent::paint (juce::Graphics& g)
 {
-    g.fillAll (PresetSlotDialog::background);
+    g.fillAll (accentColour);
 }
 
 void GetPresetComponent::comboBoxChanged (juce::ComboBox* comboBoxThatHasChanged)

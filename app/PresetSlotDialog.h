@@ -1,5 +1,6 @@
 #pragma once
 
+#include "looks/AccentColour.h"
 #include "widgets/ComboBoxWithLabel.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -11,7 +12,6 @@
 namespace PresetSlotDialog
 {
     constexpr int numSlots = 24;
-    const juce::Colour background (0xff117fc6);
 
     // "Preset Slot:" with the items "1" to "24", slot 1 selected, laid out in content.
     std::unique_ptr<ComboBoxWithLabel> createSlotList (juce::Component& content, juce::ComboBox::Listener* listener);

@@ -19,7 +19,7 @@ SendPresetComponent::~SendPresetComponent()
 
 void SendPresetComponent::paint (juce::Graphics& g)
 {
-    g.fillAll (PresetSlotDialog::background);
+    g.fillAll (accentColour);
 }
 
 void SendPresetComponent::comboBoxChanged (juce::ComboBox* comboBoxThatHasChanged)

@@ -1,9 +1,6 @@
 #include "looks/CustomLook.h"
 
-namespace
-{
-    const juce::Colour accentColour (0xff117fc6);
-}
+#include "looks/AccentColour.h"
 
 CustomLook::CustomLook()
 {

@@ -1,9 +1,6 @@
 #include "looks/MidiToDinButtonLook.h"
 
-namespace
-{
-    const juce::Colour accentColour (0xff117fc6);
-}
+#include "looks/AccentColour.h"
 
 MidiToDinButtonLook::MidiToDinButtonLook() = default;
 MidiToDinButtonLook::~MidiToDinButtonLook() = default;

@@ -1,10 +1,10 @@
 #include "widgets/ComboBoxWithLabel.h"
 
+#include "looks/AccentColour.h"
+
 ComboBoxWithLabel::ComboBoxWithLabel (const juce::StringArray& items, const juce::String& name,
                                       juce::ComboBox::Listener* listener)
 {
-    const juce::Colour accentColour (0xff117fc6);
-
     label = createLabel (name);
     comboBox = std::make_unique<juce::ComboBox> (juce::String());
 

@@ -1,10 +1,10 @@
 #include "widgets/NumberBoxWithLabel.h"
 
+#include "looks/AccentColour.h"
+
 NumberBoxWithLabel::NumberBoxWithLabel (int minimum, int maximum, const juce::String& name,
                                         NumberBox::Listener* listener)
 {
-    const juce::Colour accentColour (0xff117fc6);
-
     label = createLabel (name);
     numberBox = std::make_unique<NumberBox>();
 
