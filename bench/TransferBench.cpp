@@ -1,6 +1,7 @@
-// Times a whole read and a whole write against a simulated controller that answers at once, each
-// as a ratio to a loop that only makes the same pauses, measured in the same run. The protocol's
-// pauses dominate; the ratios show what the engine adds to them (target: 1.03 or less).
+// Times a whole read and a whole write against a simulated controller that answers at once,
+// each against two baselines: the protocol's floor (385 times the least pause between messages)
+// and a loop that only sleeps the same pauses one after the other, measured in the same run.
+// The engine paces against deadlines; the target is at most 1.03 times the floor.
 
 #include "MidiManager.h"
 #include "SimulatedController.h"
@@ -57,36 +58,47 @@ int main()
         for (int i = 0; i < dataLength; ++i)
             stored.add ((juce::uint8) (i % 128));
 
-        std::vector<double> readTimes, writeTimes, readBase, writeBase;
+        const ZUEditorEngine::Pacing protocol;
+        std::vector<double> requestTimes, readTimes, writeTimes, readBase, writeBase;
 
         for (int run = 0; run < runs; ++run)
         {
             auto engine = makeZU49Engine (manager);
             controller.setPreset (run, stored);
 
-            readBase.push_back (pausesOnly (3));
+            readBase.push_back (pausesOnly (protocol.readRequestPauseMs));
 
-            // The read ends when the received preset has been applied on the message thread.
+            // The requests go out within the call; the read ends when the received preset has
+            // been applied on the message thread.
             const auto readStart = now();
             engine->getPresetFromHardware ((juce::uint8) run);
+            requestTimes.push_back (now() - readStart);
             while (presetData (*engine) != stored)
                 juce::MessageManager::getInstance()->runDispatchLoopUntil (1);
             readTimes.push_back (now() - readStart);
 
-            writeBase.push_back (pausesOnly (8));
+            writeBase.push_back (pausesOnly (protocol.writeMessagePauseMs));
 
             const auto writeStart = now();
             engine->sendPresetToHardware ((juce::uint8) (run + 10));
             writeTimes.push_back (now() - writeStart);
         }
 
-        const double readRatio = median (readTimes) / median (readBase);
-        const double writeRatio = median (writeTimes) / median (writeBase);
+        const struct { const char* what; std::vector<double>& times; std::vector<double>& sleeps; int pauseMs; } rows[] = {
+            { "read requests   ", requestTimes, readBase, protocol.readRequestPauseMs },
+            { "read until shown", readTimes, readBase, protocol.readRequestPauseMs },
+            { "write           ", writeTimes, writeBase, protocol.writeMessagePauseMs },
+        };
 
-        std::printf ("\nwhole read : %8.1f ms, pauses only %8.1f ms, ratio %.3f (target <= 1.03)\n",
-                     median (readTimes), median (readBase), readRatio);
-        std::printf ("whole write: %8.1f ms, pauses only %8.1f ms, ratio %.3f (target <= 1.03)\n",
-                     median (writeTimes), median (writeBase), writeRatio);
+        std::printf ("\n");
+
+        for (const auto& row : rows)
+        {
+            const double floor = dataLength * row.pauseMs;
+            std::printf ("%s: %7.1f ms; floor %6.1f ms, ratio %.3f (target <= 1.03); sleep loop %7.1f ms, ratio %.3f\n",
+                         row.what, median (row.times), floor, median (row.times) / floor,
+                         median (row.sleeps), median (row.times) / median (row.sleeps));
+        }
     }
 
     juce::DeletedAtShutdown::deleteAll();

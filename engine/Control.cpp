@@ -75,7 +75,8 @@ void Control::addListener (Listener* listener)
 
 void Control::removeListener (Listener* listener)
 {
-    listeners.remove (listener);
+    if (listener != nullptr)
+        listeners.remove (listener);
 }
 
 int Control::findParameterName (const juce::String& name)

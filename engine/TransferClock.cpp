@@ -13,8 +13,8 @@ namespace
         void waitUntil (double deadline) override
         {
             // A sleep overshoots by the scheduler's slack, and a transfer makes hundreds of them:
-            // sleep short of the deadline and yield for the last stretch.
-            constexpr double yieldStretchMs = 0.4;
+            // sleep short of the deadline and watch the clock for the last stretch.
+            constexpr double watchedStretchMs = 1.0;
 
             for (;;)
             {
@@ -23,10 +23,8 @@ namespace
                 if (remaining <= 0)
                     return;
 
-                if (remaining > yieldStretchMs)
-                    std::this_thread::sleep_for (std::chrono::duration<double, std::milli> (remaining - yieldStretchMs));
-                else
-                    std::this_thread::yield();
+                if (remaining > watchedStretchMs)
+                    std::this_thread::sleep_for (std::chrono::duration<double, std::milli> (remaining - watchedStretchMs));
             }
         }
     };

@@ -411,6 +411,11 @@ void ZUEditorEngine::loadPresetData (const juce::Array<juce::uint8>& dump)
 
 bool ZUEditorEngine::savePresetFile (const juce::File& file)
 {
+    // Refused at once: renaming a file over a folder fails only after JUCE's retries, and an
+    // empty folder would be replaced.
+    if (file.isDirectory())
+        return false;
+
     const auto dump = createPresetDump (0);
 
     // Written beside the target and renamed over it, so a failed save leaves an existing file as
@@ -448,6 +453,12 @@ bool ZUEditorEngine::loadPresetFile (const juce::File& file)
     // A file that changed size since the test above is refused rather than half read.
     if (stream->read (dump.getRawDataPointer(), dumpSize) != dumpSize || ! stream->isExhausted())
         return false;
+
+    // No controller and no save of this program gives a data byte of 0x80 or more, and a write
+    // could not carry it.
+    for (int i = headerSize; i < headerSize + dataLength(); ++i)
+        if (dump.getUnchecked (i) >= 0x80)
+            return false;
 
     applyPresetDump (dump);
     return true;

@@ -73,9 +73,13 @@ TEST (Control, ListenersAreAddedOnceAndNullIsIgnored)
     roll.setParameter ("Gate", 10, true);
     EXPECT_EQ (listener.heard.size(), 1u);
 
+    roll.removeListener (nullptr);   // JUCE's list asserts on a null listener
+    roll.setParameter ("Gate", 10, true);
+    EXPECT_EQ (listener.heard.size(), 2u);
+
     roll.removeListener (&listener);
     roll.setParameter ("Gate", 11, true);
-    EXPECT_EQ (listener.heard.size(), 1u);
+    EXPECT_EQ (listener.heard.size(), 2u);
 }
 
 TEST (Control, LoadFromDumpTakesItsSliceWithoutLimitsAndAnnouncesEveryName)

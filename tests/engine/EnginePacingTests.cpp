@@ -27,14 +27,21 @@ TEST (EnginePacing, WholeReadAndWriteAtTheRealPauses)
     testing::internal::CaptureStdout();
     rig.engine->getPresetFromHardware (10);
     EXPECT_EQ (testing::internal::GetCapturedStdout(), "number of gets : 0\r\nstarting get\r\n");
-    // The requests alone take dataLength pauses of 3 ms.
+    // The requests alone take dataLength pauses of 3 ms, and none comes sooner than 3 ms after
+    // the one before.
     EXPECT_GE (juce::Time::getMillisecondCounterHiRes() - readStart, dataLength * 3);
+    const auto requests = rig.ports.getSentMessages (rig.controller.getOutputIdentifier());
+    ASSERT_EQ (requests.size(), (size_t) dataLength);
+    EXPECT_GE (shortestGap (requests), 3.0);
     ASSERT_TRUE (pumpUntil ([&] { return presetData (*rig.engine) == pattern(); }));
     EXPECT_FALSE (rig.engine->isTimerRunning());
 
     const auto writeStart = juce::Time::getMillisecondCounterHiRes();
     ASSERT_TRUE (rig.engine->sendPresetToHardware (11));
     EXPECT_GE (juce::Time::getMillisecondCounterHiRes() - writeStart, dataLength * 8);
+    const auto all = rig.ports.getSentMessages (rig.controller.getOutputIdentifier());
+    ASSERT_EQ (all.size(), (size_t) (2 * dataLength));
+    EXPECT_GE (shortestGap ({ all.begin() + dataLength, all.end() }), 8.0);
     EXPECT_EQ (rig.controller.getPreset (11), pattern());
     EXPECT_TRUE (rig.listener.failures.isEmpty());
 }

@@ -36,6 +36,18 @@ inline juce::Array<juce::uint8> dumpWithData (std::function<juce::uint8 (int pos
     return dump;
 }
 
+// The shortest time between two messages sent one after the other, from the first to the last;
+// a large number when there are fewer than two.
+inline double shortestGap (const std::vector<VirtualMidiPortSet::SentMessage>& sent)
+{
+    double shortest = 1.0e9;
+
+    for (size_t i = 1; i < sent.size(); ++i)
+        shortest = juce::jmin (shortest, sent[i].time - sent[i - 1].time);
+
+    return shortest;
+}
+
 // An editor's engine wired to a simulated controller through virtual MIDI devices. The engine
 // keeps the protocol's pauses and time-out on the rig's virtual clock, unless the rig runs in
 // real time. Members go in reverse order: the engine first, the manager after the controller has
@@ -44,7 +56,7 @@ struct EngineRig
 {
     enum Time { virtualTime, realTime };
 
-    explicit EngineRig (Time time = virtualTime)
+    explicit EngineRig (Time t = virtualTime) : time (t)
     {
         if (time == virtualTime)
             pacing.clock = &clock;
@@ -110,8 +122,10 @@ struct EngineRig
         EXPECT_FALSE (engine->isTimerRunning()) << "still reading after nine time-outs";
     }
 
+    Time time;
     VirtualClock clock;
-    VirtualMidiPortSet ports { clock };
+    // Stamps what is sent on the engine's clock.
+    VirtualMidiPortSet ports { time == virtualTime ? static_cast<TransferClock&> (clock) : TransferClock::system() };
     MidiManager manager { ports };
     SimulatedController controller { ports };
     RecordingEngineListener listener;

@@ -161,10 +161,12 @@ TEST_F (PresetFile, SaveWritesTheDumpWithPresetNumberZeroAndLoadGivesItBack)
     EXPECT_EQ (presetData (*other), dataOf (original));   // the preset name included
 }
 
-TEST_F (PresetFile, AnyFileOfTheRightSizeIsTakenAsItIs)
+TEST_F (PresetFile, AnyFileOfTheRightSizeWithSevenBitDataIsTakenAsItIs)
 {
-    auto arbitrary = dumpWithData ([] (int p) { return (juce::uint8) (255 - p % 200); });
+    // Data beyond every parameter's maximum; a header and an end byte of no dump at all.
+    auto arbitrary = dumpWithData ([] (int p) { return (juce::uint8) (127 - p % 120); });
     arbitrary.set (0, 0x00);
+    arbitrary.set (6, 0xff);
     arbitrary.set (395, 0x00);
     write (file ("odd.zu4"), arbitrary);
 
@@ -185,7 +187,15 @@ TEST_F (PresetFile, RefusedFilesLeaveThePresetAsItWas)
     write (file ("long.zu4"), longFile);
     ASSERT_TRUE (file ("folder.zu4").createDirectory());
 
-    for (auto* name : { "short.zu4", "long.zu4", "missing.zu4", "folder.zu4" })
+    // A data byte with the high bit set, first or last: no controller sends one, no save writes one.
+    for (int position : { 0, 384 })
+    {
+        auto high = dumpWithData ([] (int) { return (juce::uint8) 9; });
+        high.set (ZU49Product::headerSize + position, 0x80);
+        write (file (position == 0 ? "high-first.zu4" : "high-last.zu4"), high);
+    }
+
+    for (auto* name : { "short.zu4", "long.zu4", "missing.zu4", "folder.zu4", "high-first.zu4", "high-last.zu4" })
     {
         EXPECT_FALSE (engine.loadPresetFile (file (name))) << name;
         EXPECT_EQ (presetData (engine), dataOf (before)) << name;
@@ -209,10 +219,13 @@ TEST_F (PresetFile, FailedSaveReportsFalseAndKeepsTheOldFile)
 {
     EXPECT_FALSE (engine.savePresetFile (file ("no such folder").getChildFile ("x.zu4")));
 
-    // A folder of that name with something in it is not replaced.
+    // A folder of that name is not replaced, whether something is in it or not.
     ASSERT_TRUE (file ("taken.zu4").getChildFile ("inside").create());
     EXPECT_FALSE (engine.savePresetFile (file ("taken.zu4")));
     EXPECT_TRUE (file ("taken.zu4").getChildFile ("inside").existsAsFile());
+    ASSERT_TRUE (file ("empty.zu4").createDirectory());
+    EXPECT_FALSE (engine.savePresetFile (file ("empty.zu4")));
+    EXPECT_TRUE (file ("empty.zu4").isDirectory());
 
     if (geteuid() != 0)   // root writes into read-only folders
     {

@@ -27,7 +27,7 @@ protected:
     SysExMessages()
     {
         ports.addInputDevice ("Keys");
-        ports.addOutputDevice ("Recorder", [this] (const juce::MidiMessage& m) { sent.push_back (bytesOf (m)); });
+        recorder = ports.addOutputDevice ("Recorder", [this] (const juce::MidiMessage& m) { sent.push_back (bytesOf (m)); });
         manager.setInputDevice ("Keys");
         manager.setOutputDevice ("Recorder");
         ZUEditorEngine::Pacing pacing;
@@ -44,6 +44,7 @@ protected:
     VirtualClock clock;
     VirtualMidiPortSet ports { clock };
     MidiManager manager { ports };
+    juce::String recorder;
     std::vector<Bytes> sent;
     RecordingEngineListener listener;
     ZUEditorEngine::Ptr engine = makeZU49Engine (manager);
@@ -74,6 +75,32 @@ TEST_F (SysExMessages, WriteCarriesEveryDataByteInAddressOrder)
     EXPECT_EQ (sent[384], withHeader ({ 0x64, 0x00, 0x04, 0x17, 0x03, 0x00, 0x7f, 0xf7 }));
     EXPECT_EQ (sent[130], withHeader ({ 0x64, 0x00, 0x04, 0x17, 0x01, 0x02, 30, 0xf7 }));
     EXPECT_TRUE (listener.failures.isEmpty());
+}
+
+// The protocol's least time between two messages, kept from every message to the next and after
+// the last, whatever the clock: here one that moves only while the engine waits.
+TEST_F (SysExMessages, EveryMessageOfATransferComesAtLeastThePauseAfterTheOneBefore)
+{
+    const struct { const char* what; double pauseMs; std::function<void()> transfer; } cases[] = {
+        { "read", 3, [this] {
+              testing::internal::CaptureStdout();
+              engine->getPresetFromHardware (5);
+              testing::internal::GetCapturedStdout(); } },
+        { "write", 8, [this] { engine->sendPresetToHardware (5); } },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+        const auto before = ports.getSentMessages (recorder).size();
+        c.transfer();
+        const auto all = ports.getSentMessages (recorder);
+        const std::vector<VirtualMidiPortSet::SentMessage> transfer (all.begin() + (long) before, all.end());
+
+        ASSERT_EQ (transfer.size(), (size_t) ZU49Product::dataLength);
+        EXPECT_GE (shortestGap (transfer), c.pauseMs);
+        EXPECT_GE (clock.now() - transfer.back().time, c.pauseMs);
+    }
 }
 
 TEST_F (SysExMessages, NoByteInsideAMessageHasTheHighBitSet)
