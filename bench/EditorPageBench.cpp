@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <set>
 #include <vector>
 
 namespace
@@ -55,19 +56,26 @@ namespace
                                                   engine, ZU49Product::numKnobs, ZU49Product::numPads, ZU49Product::numSwitches);
     }
 
-    // What a page is made of, by the kinds the baseline builds.
+    // What a page is made of, by the kinds the baseline builds; each component counted once.
     struct Census
     {
         int labels = 0, textButtons = 0, imageButtons = 0, pictures = 0, others = 0;
         std::vector<int> listItems;   // one entry per drop-down list: its number of items
+        std::set<juce::Component*> seen;
 
-        void count (juce::Component& c)
+        // False when the component had been counted before.
+        bool count (juce::Component& c)
         {
+            if (! seen.insert (&c).second)
+                return false;
+
             if (auto* list = dynamic_cast<juce::ComboBox*> (&c))
+            {
                 listItems.push_back (list->getNumItems());
-            else if (dynamic_cast<juce::TextEditor*> (&c) != nullptr)
-                return;   // a list's own text field comes with it
-            else if (dynamic_cast<juce::Label*> (&c) != nullptr)
+                return true;   // its own label and button come with it
+            }
+
+            if (dynamic_cast<juce::Label*> (&c) != nullptr)
                 ++labels;
             else if (dynamic_cast<juce::ImageButton*> (&c) != nullptr)
                 ++imageButtons;
@@ -78,29 +86,52 @@ namespace
             else
                 ++others;
 
-            if (dynamic_cast<juce::ComboBox*> (&c) == nullptr)
-                for (auto* child : c.getChildren())
-                    count (*child);
+            bool anyNew = true;
+            for (auto* child : c.getChildren())
+                anyNew = count (*child) || anyNew;
+
+            return anyNew;
         }
     };
 
-    // Every view of the page counted: each shown in turn.
+    juce::Component* childNamed (juce::Component& parent, const juce::String& name)
+    {
+        for (auto* child : parent.getChildren())
+            if (child->getName() == name)
+                return child;
+
+        return nullptr;
+    }
+
+    // Every view of the page, each shown in turn, a bank stepped through all of its pages.
     Census countPage (EditorComponent& page)
     {
         Census census;
+        census.count (page);
+
         for (int viewId = 0; viewId < 9; ++viewId)
         {
             page.viewSelected (viewId);
-            for (auto* child : page.getChildren())
-                if (child->getY() == 490)
-                    census.count (*child);
+            auto* view = page.getChildComponent (page.getNumChildComponents() - 1);
+            census.count (*view);
+
+            // The next page until the last, which shows nothing new.
+            for (bool anyNew = true; anyNew;)
+            {
+                auto* next = dynamic_cast<juce::Button*> (childNamed (*view, "Left Bank Arrow"));
+                if (next == nullptr || ! next->isVisible())
+                    break;
+
+                next->triggerClick();
+                drainMessages();
+
+                anyNew = false;
+                for (auto* child : view->getChildren())
+                    anyNew = census.count (*child) || anyNew;
+            }
         }
 
         page.viewSelected (0);
-        for (auto* child : page.getChildren())
-            if (child->getY() != 490)
-                census.count (*child);
-
         return census;
     }
 

@@ -57,6 +57,18 @@ TEST_F (NumberBoxTest, ShowsWholeNumbersWithoutADecimalPoint)
     }
 }
 
+// Typed numbers are whole; a fraction set by the program still shows as juce::String writes it.
+TEST_F (NumberBoxTest, ShowsAFractionAsAStringOfTheNumber)
+{
+    box.setMinimum (-20);
+
+    for (double v : { 2.5, -12.25, 0.125 })
+    {
+        box.setValue (v, false);
+        EXPECT_EQ (box.getText(), juce::String (v));
+    }
+}
+
 TEST_F (NumberBoxTest, ListenersAreAddedOnceAndNullIsIgnored)
 {
     RecordingNumberBoxListener second;

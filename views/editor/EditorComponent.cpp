@@ -53,9 +53,11 @@ EditorComponent::EditorComponent (TabSelectorButtons* tabs, ViewSelector* produc
     views.add (new WheelBank (engine));
     views.add (new SustainBank (engine));
 
+    // Each view is a child only while it is shown, so only the first is added here: adding the
+    // others just to take them away again would make every list on them rebuild its text box twice.
     for (auto* view : views)
     {
-        addChildComponent (view);
+        view->setVisible (false);
         view->setTopLeftPosition (0, 490);
     }
 

@@ -1,5 +1,20 @@
 #include "widgets/NumberBox.h"
 
+#include <cmath>
+
+namespace
+{
+    // The value as juce::String (double) writes it, without its costly stream for the whole
+    // numbers that a box holds: a preset sets hundreds of boxes at once.
+    juce::String textOf (double value)
+    {
+        if (value == std::floor (value) && std::abs (value) < 1.0e15)
+            return juce::String ((juce::int64) value);
+
+        return juce::String (value);
+    }
+}
+
 void NumberBox::LookAndFeel::fillTextEditorBackground (juce::Graphics& g, int width, int height, juce::TextEditor&)
 {
     g.setColour (juce::Colours::white);
@@ -30,7 +45,7 @@ void NumberBox::setValue (double newValue, bool notify)
 {
     if (newValue < minimum || newValue > maximum)
     {
-        setText (juce::String (value), juce::dontSendNotification);
+        setText (textOf (value), juce::dontSendNotification);
         return;
     }
 
@@ -41,7 +56,7 @@ void NumberBox::setValue (double newValue, bool notify)
     // Setting the text ends an open edit first, which may set the value again (with the typed
     // number); the listeners then read whatever the box holds in the end.
     value = newValue;
-    setText (juce::String (newValue), juce::dontSendNotification);
+    setText (textOf (newValue), juce::dontSendNotification);
 
     if (notify)
         listeners.call ([this] (Listener& l) { l.numberBoxValueChanged (this); });
@@ -58,7 +73,7 @@ void NumberBox::paint (juce::Graphics& g)
     g.setColour (juce::Colours::white);
     g.fillRect (0, 0, getWidth(), getHeight());
     g.setColour (findColour (juce::Label::textColourId, false));
-    g.drawText (juce::String (value), 5, 0, getWidth(), getHeight(), juce::Justification::left, false);
+    g.drawText (textOf (value), 5, 0, getWidth(), getHeight(), juce::Justification::left, false);
 }
 
 void NumberBox::editorShown (juce::TextEditor* textEditor)
@@ -68,8 +83,11 @@ void NumberBox::editorShown (juce::TextEditor* textEditor)
     textEditor->setScrollbarsShown (false);
     textEditor->setCaretVisible (true);
     textEditor->moveCaretToTop (true);
-    textEditor->setLookAndFeel (&lookAndFeel);
-    textEditor->setText (juce::String (value), true);
+    if (! lookAndFeel)
+        lookAndFeel.emplace();
+
+    textEditor->setLookAndFeel (&*lookAndFeel);
+    textEditor->setText (textOf (value), true);
 
     juce::Label::editorShown (textEditor);
 }
@@ -81,7 +99,7 @@ void NumberBox::editorAboutToBeHidden (juce::TextEditor* textEditor)
     // An edit that leaves the field empty keeps the value.
     if (getText().isEmpty())
     {
-        setText (juce::String (value), juce::dontSendNotification);
+        setText (textOf (value), juce::dontSendNotification);
         return;
     }
 

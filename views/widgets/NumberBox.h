@@ -2,6 +2,8 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include <optional>
+
 // A field for one whole number between two inclusive limits. A single click opens an editor in
 // which only digits and signs can be typed; Return or a click elsewhere applies the number,
 // Escape applies the number from before the edit again. Numbers outside the limits are dropped
@@ -42,7 +44,9 @@ protected:
     void editorAboutToBeHidden (juce::TextEditor* textEditor) override;
 
 private:
-    LookAndFeel lookAndFeel;
+    // Made when the first edit starts: a page holds hundreds of boxes, few of them ever edited,
+    // and a look is costly to build.
+    std::optional<LookAndFeel> lookAndFeel;
     juce::ListenerList<Listener> listeners;
     double minimum = 0.0;
     double maximum = 0.0;
