@@ -1,0 +1,207 @@
+#pragma once
+
+#include "DisplayTest.h"
+#include "EditorWindow.h"
+#include "FilePanel.h"
+#include "ResourceTable.h"
+#include "SimulatedController.h"
+#include "WindowManager.h"
+
+#include <deque>
+#include <unistd.h>
+
+// Stands in for the user at the file panels: hands the window the files a test chose, a null
+// file for a cancelled panel, and keeps what each panel was opened with.
+class ScriptedFilePanel final : public FilePanel
+{
+public:
+    struct Request
+    {
+        bool save;
+        juce::String title;
+        juce::File start;
+        juce::String pattern;
+    };
+
+    juce::File chooseFileToSave (const juce::String& title, const juce::File& start, const juce::String& pattern) override
+    {
+        return answer ({ true, title, start, pattern });
+    }
+
+    juce::File chooseFileToOpen (const juce::String& title, const juce::File& start, const juce::String& pattern) override
+    {
+        return answer ({ false, title, start, pattern });
+    }
+
+    std::deque<juce::File> answers;   // what the user picks next; none left: cancelled
+    std::vector<Request> requests;
+
+private:
+    juce::File answer (Request request)
+    {
+        requests.push_back (request);
+
+        if (answers.empty())
+            return {};
+
+        auto file = answers.front();
+        answers.pop_front();
+        return file;
+    }
+};
+
+// Editor windows made as the application makes them, from a window manager whose engines talk to
+// a simulated controller through virtual devices; file panels answered by the test, and a
+// folder of the test's own for preset files.
+class WindowTest : public DisplayTest
+{
+protected:
+    WindowTest()
+    {
+        folder.createDirectory();
+    }
+
+    ~WindowTest() override
+    {
+        windows.reset();   // the windows and their engines before the MIDI manager
+        folder.setReadOnly (false, true);
+        folder.deleteRecursively();
+    }
+
+    static juce::Array<juce::uint8> defaultPreset()
+    {
+        return juce::Array<juce::uint8> (static_cast<const juce::uint8*> (ResourceTable::getData (ResourceTable::defaultPreset)),
+                                         ResourceTable::getSize (ResourceTable::defaultPreset));
+    }
+
+    static std::unique_ptr<EditorComponent> makePage (ZUEditorEngine::Ptr engine)
+    {
+        return std::make_unique<EditorComponent> (nullptr, nullptr, engine, 12, 16, 36);
+    }
+
+    // A new window with the default preset, as the application opens one.
+    EditorWindow* openWindow (const juce::String& name = {})
+    {
+        ZUEditorEngine::Ptr engine (new ZUEditorEngine (0x3F, midi, "*.zu4", 48, 8, 12, 16, 36));
+        engine->setPacing ({ 0, 0, 300 });
+        auto page = makePage (engine);
+        engine->loadPresetData (defaultPreset());
+        auto* window = windows->createWindow (std::move (page), engine, name);
+        window->setFilePanel (&panel);
+        return window;
+    }
+
+    void connectController()
+    {
+        midi.setInputDevice ("ZU49");
+        midi.setOutputDevice ("ZU49");
+    }
+
+    juce::File file (const juce::String& name) const { return folder.getChildFile (name); }
+
+    static void write (const juce::File& target, int numBytes, juce::uint8 fill = 0x11)
+    {
+        juce::MemoryBlock bytes ((size_t) numBytes);
+        bytes.fillWith (fill);
+        ASSERT_TRUE (target.replaceWithData (bytes.getData(), bytes.getSize()));
+    }
+
+    static std::vector<juce::uint8> contents (const juce::File& source)
+    {
+        juce::MemoryBlock bytes;
+        source.loadFileAsData (bytes);
+        return { bytes.begin(), bytes.end() };
+    }
+
+    // The preset data of a 396-byte file, without its header and end byte.
+    static std::vector<juce::uint8> dataOf (const juce::File& source)
+    {
+        auto bytes = contents (source);
+        return bytes.size() == 396 ? std::vector<juce::uint8> (bytes.begin() + 10, bytes.end() - 1) : bytes;
+    }
+
+    // The top-level windows and boxes on the desktop with this title.
+    template <typename WindowType = juce::TopLevelWindow>
+    static std::vector<WindowType*> shownTitled (const juce::String& title)
+    {
+        std::vector<WindowType*> found;
+        auto& desktop = juce::Desktop::getInstance();
+
+        for (int i = 0; i < desktop.getNumComponents(); ++i)
+            if (auto* window = dynamic_cast<WindowType*> (desktop.getComponent (i)))
+                if (window->isVisible() && window->getName() == title)
+                    found.push_back (window);
+
+        return found;
+    }
+
+    // Boxes are shown on a later turn of the message loop: waits for the given number of this
+    // title, then lets the loop run a little so that a further one would show as well.
+    static std::vector<juce::AlertWindow*> waitForBoxes (const juce::String& title, size_t expected = 1)
+    {
+        pumpUntil ([&] { return shownTitled<juce::AlertWindow> (title).size() >= expected; });
+        pump();
+        return shownTitled<juce::AlertWindow> (title);
+    }
+
+    static juce::String messageOf (juce::AlertWindow& box)
+    {
+        return box.getDescription().fromFirstOccurrenceOf (box.getName() + ". ", false, false);
+    }
+
+    // Presses the box's "OK" as the user would, and waits until the box has gone.
+    static void dismiss (juce::AlertWindow& box)
+    {
+        juce::Component::SafePointer<juce::AlertWindow> watched (&box);
+
+        for (auto* child : box.getChildren())
+            if (auto* button = dynamic_cast<juce::TextButton*> (child))
+                if (button->getButtonText() == "OK")
+                    button->triggerClick();
+
+        ASSERT_TRUE (pumpUntil ([&] { return watched == nullptr || ! watched->isVisible(); }));
+    }
+
+    static juce::Button* findButton (juce::Component& parent, const juce::String& name)
+    {
+        for (auto* child : parent.getChildren())
+        {
+            if (auto* button = dynamic_cast<juce::Button*> (child); button != nullptr && button->getName() == name)
+                return button;
+
+            if (auto* found = findButton (*child, name))
+                return found;
+        }
+
+        return nullptr;
+    }
+
+    // A press and release of the left button at the centre of target, through its window, which
+    // is brought to the front first: the X server gives a click to the window on top there.
+    static void click (juce::Component& target)
+    {
+        auto* top = target.getTopLevelComponent();
+        top->toFront (false);
+        auto* peer = top->getPeer();
+        ASSERT_NE (peer, nullptr);
+        const auto position = top->getLocalPoint (&target, target.getLocalBounds().getCentre()).toFloat();
+
+        for (auto mods : { juce::ModifierKeys (juce::ModifierKeys::leftButtonModifier), juce::ModifierKeys() })
+            peer->handleMouseEvent (juce::MouseInputSource::InputSourceType::mouse, position, mods,
+                                    juce::MouseInputSource::defaultPressure, juce::MouseInputSource::defaultOrientation,
+                                    juce::Time::currentTimeMillis());
+        pump();
+    }
+
+    const juce::String appName { "Morvik ZU49 Editor" };
+    const juce::File folder = juce::File::getSpecialLocation (juce::File::tempDirectory)
+                                  .getNonexistentChildFile ("zu49-window-test-" + juce::String (getpid()), {}, false);
+
+    VirtualMidiPortSet ports;
+    SimulatedController controller { ports };
+    MidiManager midi { ports };
+    juce::ApplicationCommandManager commands;
+    juce::File lastDirectory;
+    ScriptedFilePanel panel;
+    std::unique_ptr<WindowManager> windows = std::make_unique<WindowManager> (&commands, &lastDirectory);
+};
