@@ -178,7 +178,15 @@ protected:
 
     // A press and release of the left button at the centre of target, through its window, which
     // is brought to the front first: the X server gives a click to the window on top there.
+    // Then the message loop runs a little.
     static void click (juce::Component& target)
+    {
+        press (target);
+        pump();
+    }
+
+    // The same without running the message loop, for use inside a callback of it.
+    static void press (juce::Component& target)
     {
         auto* top = target.getTopLevelComponent();
         top->toFront (false);
@@ -190,7 +198,13 @@ protected:
             peer->handleMouseEvent (juce::MouseInputSource::InputSourceType::mouse, position, mods,
                                     juce::MouseInputSource::defaultPressure, juce::MouseInputSource::defaultOrientation,
                                     juce::Time::currentTimeMillis());
-        pump();
+    }
+
+    // Types the text key by key into whatever has the keyboard focus in target's window.
+    static void type (juce::Component& target, const juce::String& text)
+    {
+        for (auto c : text)
+            target.getTopLevelComponent()->getPeer()->handleKeyPress (juce::KeyPress ((int) c, {}, c));
     }
 
     const juce::String appName { "Morvik ZU49 Editor" };
