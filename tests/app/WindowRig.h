@@ -6,6 +6,8 @@
 #include "ResourceTable.h"
 #include "SimulatedController.h"
 #include "WindowManager.h"
+#include "editor/TabSelectorButtons.h"
+#include "editor/ZU49ProductProductImageViewSelector.h"
 
 #include <deque>
 #include <unistd.h>
@@ -76,7 +78,8 @@ protected:
 
     static std::unique_ptr<EditorComponent> makePage (ZUEditorEngine::Ptr engine)
     {
-        return std::make_unique<EditorComponent> (nullptr, nullptr, engine, 12, 16, 36);
+        return std::make_unique<EditorComponent> (new TabSelectorButtons(), new ZU49ProductProductImageViewSelector(),
+                                                  engine, 12, 16, 36);
     }
 
     // A new window with the default preset, as the application opens one.
