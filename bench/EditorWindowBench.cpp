@@ -1,0 +1,154 @@
+// Times opening an editor window (the page built, the default preset applied, the window shown
+// on the display and painted once) as a ratio to a plain document window of the same size with
+// as many plain components, shown and painted once, measured in the same run (target: 1.5 or
+// less). Needs a display: scripts/bench.sh runs it under Xvfb when there is none.
+
+#include "ResourceTable.h"
+#include "SimulatedController.h"
+#include "WindowManager.h"
+#include "editor/TabSelectorButtons.h"
+#include "editor/ZU49ProductProductImageViewSelector.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <dlfcn.h>
+#include <vector>
+
+namespace
+{
+    constexpr int runs = 15;
+
+    double now() { return juce::Time::getMillisecondCounterHiRes(); }
+
+    double median (std::vector<double> values)
+    {
+        std::sort (values.begin(), values.end());
+        return values[values.size() / 2];
+    }
+
+    // Without an application object nothing replaces Xlib's default error handler, which ends
+    // the process on the first harmless error of a bare X server.
+    void ignoreXErrors()
+    {
+        using Handler = int (*) (void*, void*);
+        using SetHandler = Handler (*) (Handler);
+
+        if (auto* x11 = dlopen ("libX11.so.6", RTLD_LAZY | RTLD_GLOBAL))
+            if (auto set = reinterpret_cast<SetHandler> (dlsym (x11, "XSetErrorHandler")))
+                set ([] (void*, void*) { return 0; });
+    }
+
+    void pump() { juce::MessageManager::getInstance()->runDispatchLoopUntil (20); }
+
+    int countDescendants (const juce::Component& c)
+    {
+        int n = 0;
+        for (auto* child : c.getChildren())
+            n += 1 + countDescendants (*child);
+        return n;
+    }
+
+    void paintNow (juce::Component& window)
+    {
+        window.getPeer()->performAnyPendingRepaintsNow();
+    }
+
+    struct EditorWindows
+    {
+        EditorWindow* open()
+        {
+            ZUEditorEngine::Ptr engine (new ZUEditorEngine (0x3F, midi, "*.zu4", 48, 8, 12, 16, 36));
+            auto page = std::make_unique<EditorComponent> (new TabSelectorButtons(), new ZU49ProductProductImageViewSelector(),
+                                                           engine, 12, 16, 36);
+            engine->loadPresetData (juce::Array<juce::uint8> (static_cast<const juce::uint8*> (ResourceTable::getData (0)),
+                                                              ResourceTable::getSize (0)));
+            auto* window = manager.createWindow (std::move (page), engine, {});
+            paintNow (*window);
+            return window;
+        }
+
+        VirtualMidiPortSet ports;
+        MidiManager midi { ports };
+        juce::ApplicationCommandManager commands;
+        juce::File lastDirectory;
+        WindowManager manager { &commands, &lastDirectory };
+    };
+
+    std::unique_ptr<juce::DocumentWindow> openPlainWindow (int numComponents)
+    {
+        auto window = std::make_unique<juce::DocumentWindow> ("Plain", juce::Colours::grey,
+                                                              juce::DocumentWindow::minimiseButton | juce::DocumentWindow::closeButton, true);
+        auto* content = new juce::Component();
+        content->setSize (1200, 700);
+
+        for (int i = 0; i < numComponents; ++i)
+        {
+            auto* child = new juce::Component();
+            child->setBounds ((i % 24) * 50, (i / 24) % 35 * 20, 48, 18);
+            content->addAndMakeVisible (child);
+        }
+
+        window->setContentOwned (content, true);
+        window->setUsingNativeTitleBar (true);
+        window->setTopLeftPosition (15, 60);
+        window->setVisible (true);
+        paintNow (*window);
+        return window;
+    }
+
+    void deleteChildren (juce::Component& content)
+    {
+        for (int i = content.getNumChildComponents(); --i >= 0;)
+            delete content.getChildComponent (i);
+    }
+}
+
+int main()
+{
+    ignoreXErrors();
+
+    {
+        juce::ScopedJuceInitialiser_GUI gui;
+
+        if (juce::Desktop::getInstance().getDisplays().getPrimaryDisplay() == nullptr)
+        {
+            std::fprintf (stderr, "editor_window_bench needs a display (run it under xvfb-run)\n");
+            return 1;
+        }
+
+        EditorWindows editors;
+
+        // One of each first: pictures decoded into the image cache, fonts loaded.
+        auto* first = editors.open();
+        const int numComponents = countDescendants (*first->getContentComponent());
+        first->closeButtonPressed();
+        {
+            auto plain = openPlainWindow (numComponents);
+            deleteChildren (*plain->getContentComponent());
+        }
+        pump();
+
+        std::vector<double> editorTimes, plainTimes;
+
+        for (int run = 0; run < runs; ++run)
+        {
+            auto start = now();
+            auto* window = editors.open();
+            editorTimes.push_back (now() - start);
+            window->closeButtonPressed();
+            pump();
+
+            start = now();
+            auto plain = openPlainWindow (numComponents);
+            plainTimes.push_back (now() - start);
+            deleteChildren (*plain->getContentComponent());
+            plain.reset();
+            pump();
+        }
+
+        std::printf ("\neditor window: %7.2f ms, plain window with %d components %7.2f ms, ratio %.2f (target <= 1.5)\n",
+                     median (editorTimes), numComponents, median (plainTimes), median (editorTimes) / median (plainTimes));
+    }
+
+    return 0;
+}
