@@ -104,9 +104,8 @@ protected:
 
     static void write (const juce::File& target, int numBytes, juce::uint8 fill = 0x11)
     {
-        juce::MemoryBlock bytes ((size_t) numBytes);
-        bytes.fillWith (fill);
-        ASSERT_TRUE (target.replaceWithData (bytes.getData(), bytes.getSize()));
+        const std::vector<juce::uint8> bytes ((size_t) numBytes, fill);
+        ASSERT_TRUE (target.replaceWithData (bytes.data(), bytes.size()));
     }
 
     static std::vector<juce::uint8> contents (const juce::File& source)
