@@ -222,3 +222,32 @@ TEST_F (WindowManagerTest, EachWindowShowsTheMenusInItsOwnBarBehindTheApplicatio
         EXPECT_EQ (window->getContentComponent()->getBounds(), juce::Rectangle<int> (0, 0, 1200, 700));
     }
 }
+
+TEST_F (WindowManagerTest, MenuChosenInAWindowsBarGoesToThatWindow)
+{
+    MainMenuModel mainMenu (&commands);
+    windows->setMainMenu (&mainMenu);
+
+    openWindow();
+    auto* window = openWindow();
+    panel.answers = { file ("its own.zu4") };
+    window->saveAs();   // Save would now write without asking; Save As asks
+    ASSERT_TRUE (activate (*window));
+
+    auto& desktop = juce::Desktop::getInstance();
+    const int before = desktop.getNumComponents();
+    dynamic_cast<juce::MenuBarComponent*> (window->getMenuBarComponent())->showMenu (1);   // "File"
+    ASSERT_TRUE (pumpUntil ([&] { return desktop.getNumComponents() > before; }));
+    auto* menu = desktop.getComponent (desktop.getNumComponents() - 1);
+
+    // No application object here: only the window's items are enabled, and the keys walk over
+    // the disabled ones. Down to the third enabled item, "Save As", and choose it.
+    for (int i = 0; i < 3; ++i)
+        menu->getPeer()->handleKeyPress (juce::KeyPress (juce::KeyPress::downKey));
+    menu->getPeer()->handleKeyPress (juce::KeyPress (juce::KeyPress::returnKey));
+
+    ASSERT_TRUE (pumpUntil ([&] { return panel.requests.size() == 2; }));
+    EXPECT_TRUE (panel.requests[1].save);
+    EXPECT_EQ (windows->getNumWindows(), 2);
+    windows->setMainMenu (nullptr);
+}
