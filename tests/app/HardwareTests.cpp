@@ -165,21 +165,29 @@ TEST_F (HardwareTest, GetShowsTheControllersPresetOnEveryPageAndSendWritesTheEdi
         changed += shown[i] != defaultShown[i] ? 1 : 0;
     EXPECT_GT (changed, shown.size() / 2) << "preset 4 looks too much like the default preset";
 
-    // An edit on the knob page: a routing switch flipped.
+    // An edit: the first routing switch of the pages flipped.
     auto& page = pageOf (*window);
-    page.viewSelected (1);
     ControlToMidiTextButton* onOff = nullptr;
-    forEachDescendant (page, [&] (juce::Component& c)
+    for (int view = 1; view < numViews && onOff == nullptr; ++view)
     {
-        if (auto* found = dynamic_cast<ControlToMidiTextButton*> (&c); found != nullptr && onOff == nullptr && found->isShowing())
-            onOff = found;
-    });
+        page.viewSelected (view);
+        forEachDescendant (page, [&] (juce::Component& c)
+        {
+            if (auto* found = dynamic_cast<ControlToMidiTextButton*> (&c); found != nullptr && onOff == nullptr && found->isShowing())
+                onOff = found;
+        });
+    }
     ASSERT_NE (onOff, nullptr);
     const auto before = presetData (engineOf (*window));
     click (*onOff->button);
     const auto edited = presetData (engineOf (*window));
     ASSERT_NE (edited, before);
 
+    // Back to the main page by its tab, and send.
+    auto* mainTab = findButton (*window, "Main View Selector Button");
+    ASSERT_NE (mainTab, nullptr);
+    click (*mainTab);
+    ASSERT_NE (findButton (*window, "Send To Hardware"), nullptr);
     click (*findButton (*window, "Send To Hardware"));
     chooseSlot (sendDialog, 7);
     click (*findButton (*shownTitled (sendDialog)[0], "Send"));
