@@ -48,6 +48,24 @@ namespace
         return n;
     }
 
+    // Every component the page has built: its own children, and each of its nine views with
+    // theirs, although only the shown view is a child at a time.
+    int countPageComponents (EditorComponent& page)
+    {
+        page.viewSelected (-1);
+        const int withoutViews = countDescendants (page);
+        int total = withoutViews;
+
+        for (int view = 0; view < 9; ++view)
+        {
+            page.viewSelected (view);
+            total += countDescendants (page) - withoutViews;
+        }
+
+        page.viewSelected (0);
+        return total;
+    }
+
     void paintNow (juce::Component& window)
     {
         window.getPeer()->performAnyPendingRepaintsNow();
@@ -120,7 +138,7 @@ int main()
 
         // One of each first: pictures decoded into the image cache, fonts loaded.
         auto* first = editors.open();
-        const int numComponents = countDescendants (*first->getContentComponent());
+        const int numComponents = countPageComponents (*dynamic_cast<EditorComponent*> (first->getContentComponent()));
         first->closeButtonPressed();
         {
             auto plain = openPlainWindow (numComponents);
