@@ -299,20 +299,20 @@ TEST_F (EditorWindowTest, MainPageButtonsAreToldApartByName)
     auto* window = openWindow();
     lastDirectory = folder;
 
-    click (*findButton (*window, "Get From Hardware"));
+    click (*find<juce::Button> (*window, "Get From Hardware"));
     EXPECT_EQ (shownTitled (getDialog).size(), 1u);
-    click (*findButton (*window, "Send To Hardware"));
+    click (*find<juce::Button> (*window, "Send To Hardware"));
     EXPECT_EQ (shownTitled (sendDialog).size(), 1u);
     EXPECT_TRUE (panel.requests.empty());
 
-    click (*findButton (*window, "Load From File"));
+    click (*find<juce::Button> (*window, "Load From File"));
     ASSERT_EQ (panel.requests.size(), 1u);
     EXPECT_FALSE (panel.requests[0].save);
 
     // "Save To File" asks every time, also in a window that has its file.
     panel.answers = { file ("a.zu4") };
-    click (*findButton (*window, "Save To File"));
-    click (*findButton (*window, "Save To File"));
+    click (*find<juce::Button> (*window, "Save To File"));
+    click (*find<juce::Button> (*window, "Save To File"));
     ASSERT_EQ (panel.requests.size(), 3u);
     EXPECT_TRUE (panel.requests[1].save && panel.requests[2].save);
 
@@ -342,7 +342,7 @@ TEST_F (EditorWindowTest, OneDialogOfEachKindPerWindow)
     EXPECT_EQ (shownTitled (sendDialog).size(), 2u);
 
     // Once a dialog is done, the window opens a new one.
-    click (*findButton (*shownTitled (getDialog)[0], "Cancel"));
+    click (*find<juce::Button> (*shownTitled (getDialog)[0], "Cancel"));
     EXPECT_EQ (shownTitled (getDialog).size(), 1u);
     first->showGetPresetWindow();
     second->showGetPresetWindow();
@@ -400,7 +400,7 @@ TEST_F (EditorWindowTest, PendingBoxesOutliveTheirWindow)
     ASSERT_EQ (waitForBoxes ("File Error").size(), 1u);
 
     window->closeButtonPressed();
-    pump();
+    runPostedMessages();
 
     const auto midiBoxes = shownTitled<juce::AlertWindow> ("MIDI Error");
     const auto fileBoxes = shownTitled<juce::AlertWindow> ("File Error");

@@ -92,7 +92,7 @@ protected:
         return [=]
         {
             auto* window = shown (windowTitle);
-            auto* target = window != nullptr ? findButton (*window, button) : nullptr;
+            auto* target = window != nullptr ? find<juce::Button> (*window, button) : nullptr;
             if (target == nullptr || ! target->isEnabled())
                 return false;
 

@@ -111,7 +111,7 @@ protected:
         });
         ASSERT_NE (list, nullptr);
         list->setSelectedId (slot);   // the dialog hears of it on a later turn of the loop
-        pump();
+        runPostedMessages();
     }
 
     // An engine with the default preset, as every new window has.
@@ -147,16 +147,16 @@ TEST_F (HardwareTest, GetShowsTheControllersPresetOnEveryPageAndSendWritesTheEdi
     ZUEditorEngine::Ptr reference (new ZUEditorEngine (0x3F, midi, "*.zu4", 48, 8, 12, 16, 36));
     auto referencePage = makePage (reference);
     reference->applyPresetDump (dumpOf (preset4));
-    pump();
+    runPostedMessages();
     const auto preset4Shown = everythingShown (*referencePage);
 
-    click (*findButton (*window, "Get From Hardware"));
+    click (*find<juce::Button> (*window, "Get From Hardware"));
     chooseSlot (getDialog, 5);
-    click (*findButton (*shownTitled (getDialog)[0], "Get"));
+    click (*find<juce::Button> (*shownTitled (getDialog)[0], "Get"));
     EXPECT_TRUE (shownTitled (getDialog).empty());
 
     ASSERT_TRUE (pumpUntil ([&] { return presetData (engineOf (*window)) == preset4; }));
-    pump();
+    runPostedMessages();
 
     const auto shown = everythingShown (pageOf (*window));
     EXPECT_EQ (shown, preset4Shown);
@@ -184,13 +184,13 @@ TEST_F (HardwareTest, GetShowsTheControllersPresetOnEveryPageAndSendWritesTheEdi
     ASSERT_NE (edited, before);
 
     // Back to the main page by its tab, and send.
-    auto* mainTab = findButton (*window, "Main View Selector Button");
+    auto* mainTab = find<juce::Button> (*window, "Main View Selector Button");
     ASSERT_NE (mainTab, nullptr);
     click (*mainTab);
-    ASSERT_NE (findButton (*window, "Send To Hardware"), nullptr);
-    click (*findButton (*window, "Send To Hardware"));
+    ASSERT_NE (find<juce::Button> (*window, "Send To Hardware"), nullptr);
+    click (*find<juce::Button> (*window, "Send To Hardware"));
     chooseSlot (sendDialog, 7);
-    click (*findButton (*shownTitled (sendDialog)[0], "Send"));
+    click (*find<juce::Button> (*shownTitled (sendDialog)[0], "Send"));
     EXPECT_TRUE (shownTitled (sendDialog).empty());
 
     EXPECT_TRUE (pumpUntil ([&] { return controller.getPreset (6) == edited; }));
@@ -205,7 +205,7 @@ TEST_F (HardwareTest, AReadThatFailsForGoodShowsOneMidiErrorBoxHoweverOftenItFai
     engineOf (*window).setPacing ({ 0, 0, 20 });
 
     window->showGetPresetWindow();
-    click (*findButton (*shownTitled (getDialog)[0], "Get"));
+    click (*find<juce::Button> (*shownTitled (getDialog)[0], "Get"));
 
     auto boxes = waitForBoxes ("MIDI Error");
     ASSERT_EQ (boxes.size(), 1u);
@@ -238,7 +238,7 @@ TEST_F (HardwareTest, ASendWithoutPortsKeepsTheDialogAndShowsTheMidiError)
 {
     auto* window = openWindowWithEngine();
     window->showSendPresetWindow();
-    click (*findButton (*shownTitled (sendDialog)[0], "Send"));
+    click (*find<juce::Button> (*shownTitled (sendDialog)[0], "Send"));
 
     EXPECT_EQ (waitForBoxes ("MIDI Error").size(), 1u);
     EXPECT_EQ (shownTitled (sendDialog).size(), 1u);
@@ -257,14 +257,14 @@ TEST_F (HardwareTest, ClosingAWindowWhileTheControllerIsStillAnswering)
     auto* window = openWindowWithEngine();
     auto* other = openWindowWithEngine();
     window->showGetPresetWindow();
-    click (*findButton (*shownTitled (getDialog)[0], "Get"));
+    click (*find<juce::Button> (*shownTitled (getDialog)[0], "Get"));
 
     // Some replies have come in, most are still on their way.
     ASSERT_TRUE (pumpUntil ([&] { return replies.count >= 40; }));
     window->closeButtonPressed();
     EXPECT_LT (replies.count, 385);
     EXPECT_TRUE (controller.waitUntilIdle());
-    pump();
+    runPostedMessages();
     EXPECT_EQ (replies.count, 385);
     EXPECT_EQ (windows->getNumWindows(), 1);
     EXPECT_EQ (presetData (engineOf (*other)), presetData (*referenceEngine()));
@@ -275,7 +275,7 @@ TEST_F (HardwareTest, ClosingAWindowRightAfterAWriteAndWithEverythingOpen)
     connectController();
     auto* writer = openWindowWithEngine();
     writer->showSendPresetWindow();
-    auto* send = findButton (*shownTitled (sendDialog)[0], "Send");
+    auto* send = find<juce::Button> (*shownTitled (sendDialog)[0], "Send");
 
     // The close arrives while the write holds the message thread, and is carried out after it.
     juce::Component::SafePointer<EditorWindow> watched (writer);

@@ -16,7 +16,7 @@ namespace
     bool activate (juce::TopLevelWindow& window)
     {
         window.toFront (true);
-        return DisplayTest::pumpUntil ([&] { return window.isActiveWindow(); });
+        return pumpUntil ([&] { return window.isActiveWindow(); });
     }
 
     std::uintptr_t xWindowOf (juce::Component& window)
@@ -144,7 +144,7 @@ TEST_F (WindowManagerTest, AFileGoesToTheActiveWindowOnly)
     ASSERT_TRUE (activate (other));
     windows->openFileInActiveWindow (file ("handed.zu4"));
     windows->openFileInActiveWindow (file ("missing.zu4"));
-    pump();
+    runPostedMessages();
     EXPECT_EQ (first->getName(), appName + " - handed");
     EXPECT_EQ (second->getName(), appName + " - later");
     EXPECT_TRUE (shownTitled<juce::AlertWindow> ("File Error").empty());
@@ -163,7 +163,7 @@ TEST_F (WindowManagerTest, MinimizeAsksForTheActiveWindowOnly)
     ASSERT_TRUE (activate (*second));
     windows->minimiseActiveWindow();
     ASSERT_TRUE (pumpUntil ([&] { return ! watch.minimiseRequests().empty(); }));
-    pump();
+    runPostedMessages();
 
     // Only the second asked; neither the first nor the unfocused round before asked anything.
     EXPECT_EQ (watch.minimiseRequests(), std::vector<std::uintptr_t> ({ xWindowOf (*second) }));

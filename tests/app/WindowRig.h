@@ -142,7 +142,7 @@ protected:
     static std::vector<juce::AlertWindow*> waitForBoxes (const juce::String& title, size_t expected = 1)
     {
         pumpUntil ([&] { return shownTitled<juce::AlertWindow> (title).size() >= expected; });
-        pump();
+        runPostedMessages();
         return shownTitled<juce::AlertWindow> (title);
     }
 
@@ -164,42 +164,20 @@ protected:
         ASSERT_TRUE (pumpUntil ([&] { return watched == nullptr || ! watched->isVisible(); }));
     }
 
-    static juce::Button* findButton (juce::Component& parent, const juce::String& name)
-    {
-        for (auto* child : parent.getChildren())
-        {
-            if (auto* button = dynamic_cast<juce::Button*> (child); button != nullptr && button->getName() == name)
-                return button;
-
-            if (auto* found = findButton (*child, name))
-                return found;
-        }
-
-        return nullptr;
-    }
-
-    // A press and release of the left button at the centre of target, through its window, which
-    // is brought to the front first: the X server gives a click to the window on top there.
-    // Then the message loop runs a little.
+    // A click at the centre of target through its window, which is brought to the front first
+    // (the X server gives a click to the window on top there); then the messages it posted are
+    // handled.
     static void click (juce::Component& target)
     {
         press (target);
-        pump();
+        runPostedMessages();
     }
 
     // The same without running the message loop, for use inside a callback of it.
     static void press (juce::Component& target)
     {
-        auto* top = target.getTopLevelComponent();
-        top->toFront (false);
-        auto* peer = top->getPeer();
-        ASSERT_NE (peer, nullptr);
-        const auto position = top->getLocalPoint (&target, target.getLocalBounds().getCentre()).toFloat();
-
-        for (auto mods : { juce::ModifierKeys (juce::ModifierKeys::leftButtonModifier), juce::ModifierKeys() })
-            peer->handleMouseEvent (juce::MouseInputSource::InputSourceType::mouse, position, mods,
-                                    juce::MouseInputSource::defaultPressure, juce::MouseInputSource::defaultOrientation,
-                                    juce::Time::currentTimeMillis());
+        target.getTopLevelComponent()->toFront (false);
+        DisplayTest::click (target);
     }
 
     // Types the text key by key into whatever has the keyboard focus in target's window.
