@@ -64,6 +64,18 @@ TEST (EditorPageBuilding, TheProductPictureIsCentredWhereverItStood)
     EXPECT_EQ (product->getPosition(), juce::Point<int> (24, 50));
 }
 
+TEST (EditorPageBuilding, WithoutSelectorsThePageStillShowsItsViews)
+{
+    EngineTest engineTest;
+    EditorComponent page (nullptr, nullptr, engineTest.engine,
+                          ZU49Product::numKnobs, ZU49Product::numPads, ZU49Product::numSwitches);
+
+    ASSERT_EQ (page.getNumChildComponents(), 2);
+    EXPECT_TRUE (viewKinds[0].isKind (page.getChildComponent (1)));
+    page.viewSelected (6);
+    EXPECT_TRUE (viewKinds[6].isKind (page.getChildComponent (1)));
+}
+
 TEST_F (EditorPageTest, ANewPageShowsTheMainViewWithItsTabMarkedAndItsButtonsDownTheLeft)
 {
     auto* view = shownView();
