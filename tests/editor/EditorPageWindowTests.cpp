@@ -1,5 +1,6 @@
 #include "EditorPage.h"
 #include "MessageLoop.h"
+#include "RecordingEditorListeners.h"
 #include "SelectorRows.h"
 #include "TestWindow.h"
 #include "widgets/NumberBox.h"
@@ -8,11 +9,6 @@
 
 namespace
 {
-    struct RecordingNames final : public juce::Button::Listener
-    {
-        void buttonClicked (juce::Button* b) override { heard.add (b->getName()); }
-        juce::StringArray heard;
-    };
 
     const char* const mainButtonNames[] = { "Get From Hardware", "Send To Hardware", "Save To File", "Load From File" };
 
@@ -87,7 +83,7 @@ TEST_F (EditorPageWindow, AClickOnEitherSelectorShowsThatViewAndBothMarkIt)
 
 TEST_F (EditorPageWindow, MainButtonsReachAListenerOnlyOnceItIsAddedAndThenOncePerClick)
 {
-    RecordingNames early, twice;
+    RecordingButtonNames early, twice;
     clickMainButtons();
 
     page->addMainSectionButtonListener (&twice);
@@ -103,7 +99,7 @@ TEST_F (EditorPageWindow, MainButtonsReachAListenerOnlyOnceItIsAddedAndThenOnceP
 
 TEST_F (EditorPageWindow, MainButtonsOfAHiddenMainViewReachNoListener)
 {
-    RecordingNames listener;
+    RecordingButtonNames listener;
     page->addMainSectionButtonListener (&listener);
     page->viewSelected (1);
 

@@ -1,6 +1,7 @@
 #include "editor/MainSectionView.h"
 #include "EngineTest.h"
 #include "MessageLoop.h"
+#include "RecordingEditorListeners.h"
 #include "Pixels.h"
 #include "ResourceTable.h"
 
@@ -16,11 +17,6 @@ namespace
         { "Load From File",    66, 67 },
     };
 
-    struct RecordingNames final : public juce::Button::Listener
-    {
-        void buttonClicked (juce::Button* b) override { heard.add (b->getName()); }
-        juce::StringArray heard;
-    };
 
     class MainSectionViewTest : public EngineTest, public ::testing::Test
     {
@@ -60,7 +56,7 @@ TEST_F (MainSectionViewTest, PressedButtonShowsItsNormalPicture)
 
 TEST_F (MainSectionViewTest, AListenerAddedTwiceHearsEachButtonOnce)
 {
-    RecordingNames listener;
+    RecordingButtonNames listener;
     view.addButtonListener (&listener);
     view.addButtonListener (&listener);
 

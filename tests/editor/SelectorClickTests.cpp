@@ -2,6 +2,7 @@
 #include "editor/ZU49ProductProductImageViewSelector.h"
 #include "Pixels.h"
 #include "ResourceTable.h"
+#include "RecordingEditorListeners.h"
 #include "SelectorRows.h"
 #include "TestWindow.h"
 
@@ -11,11 +12,6 @@
 
 namespace
 {
-    struct RecordingViewListener final : public ViewSelector::Listener
-    {
-        void viewSelected (int viewId) override { heard.push_back (viewId); }
-        std::vector<int> heard;
-    };
 
     // Both selectors in a window on the display, the tab row under the product picture.
     class SelectorWindow : public TestWindow, public ::testing::Test

@@ -2,6 +2,7 @@
 #include "editor/ZU49ProductProductImageViewSelector.h"
 #include "Pixels.h"
 #include "ResourceTable.h"
+#include "RecordingEditorListeners.h"
 #include "SelectorRows.h"
 
 #include <gtest/gtest.h>
@@ -32,11 +33,6 @@ namespace
         return button.createComponentSnapshot (button.getLocalBounds(), false);
     }
 
-    struct RecordingViewListener final : public ViewSelector::Listener
-    {
-        void viewSelected (int viewId) override { heard.push_back (viewId); }
-        std::vector<int> heard;
-    };
 }
 
 TEST (TabSelectorButtons, NineTabsSideBySideInPageOrderWithTheirPictures)
