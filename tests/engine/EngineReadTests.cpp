@@ -17,12 +17,13 @@ namespace
         return data;
     }
 
-    juce::MidiMessage reply (int address, int value, std::initializer_list<int> maker = { 0x00, 0x11, 0x22 })
+    juce::MidiMessage reply (int address, int value, std::initializer_list<int> maker = { 0x00, 0x11, 0x22 },
+                             int product = ZU49Product::productId)
     {
         std::vector<juce::uint8> bytes { 0xf0 };
         for (int b : maker)
             bytes.push_back ((juce::uint8) b);
-        for (int b : { 0x00, (int) ZU49Product::productId, 0x66, 0x00, 0x03, address >> 7, address & 0x7f, value, 0xf7 })
+        for (int b : { 0x00, product, 0x66, 0x00, 0x03, address >> 7, address & 0x7f, value, 0xf7 })
             bytes.push_back ((juce::uint8) b);
         return juce::MidiMessage (bytes.data(), (int) bytes.size(), 0.0);
     }
@@ -85,6 +86,40 @@ TEST_F (EngineRead, AnsweredReadCompletesInOneAttemptAndAnnouncesEveryParameter)
     rig.ports.deliver (controller.getInputIdentifier(), reply (0, 99));
     rig.settle();
     EXPECT_EQ (presetData (engine), pattern (1));
+}
+
+TEST_F (EngineRead, CompletedReadIsAppliedInTheOrderOfTheControlTypesNotOfTheBytes)
+{
+    // Each control notes its kind when it starts announcing.
+    struct Tagging final : Control::Listener
+    {
+        Tagging (std::vector<std::string>& l, std::string t) : log (l), tag (std::move (t)) {}
+        void parameterChanged (juce::String, int) override
+        {
+            if (log.empty() || log.back() != tag)
+                log.push_back (tag);
+        }
+        std::vector<std::string>& log;
+        std::string tag;
+    };
+
+    std::vector<std::string> order;
+    Tagging pad (order, "pad"), knob (order, "knob"), sw (order, "switch"), roll (order, "roll mode"),
+            transportButton (order, "transport"), keys (order, "keybed");
+    engine.addControlListener (&pad, pads, (juce::uint8) 0);
+    engine.addControlListener (&knob, knobs, (juce::uint8) 0);
+    engine.addControlListener (&sw, switches, (juce::uint8) 0);
+    engine.addControlListener (&roll, rollMode);
+    engine.addTransportListener (&transportButton, transport, 0);
+    engine.addControlListener (&keys, keybed);
+    controller.setPreset (3, pattern (10));
+
+    startRead (3);
+    rig.settle();
+
+    EXPECT_EQ (order, (std::vector<std::string> { "keybed", "transport", "roll mode", "switch", "knob", "pad" }));
+    for (auto* l : std::initializer_list<Control::Listener*> { &pad, &knob, &sw, &roll, &transportButton, &keys })
+        engine.removeControlListener (l);
 }
 
 TEST_F (EngineRead, PresetNumbersZeroToTwentyFourAreRead)
@@ -164,6 +199,9 @@ TEST_P (EngineReadIncomplete, FailsAfterNineAttempts)
 INSTANTIATE_TEST_SUITE_P (Replies, EngineReadIncomplete, ::testing::Values (
     IncompleteCase { "none", [] { return SimulatedController::Behaviour { [] (int) { return false; } }; } },
     IncompleteCase { "300 of all", [] { return SimulatedController::Behaviour { [] (int a) { return a < 300; } }; } },
+    IncompleteCase { "halves in turn", [] {
+        // Two attempts together answer every address, neither alone.
+        return SimulatedController::Behaviour { [n = 0] (int a) mutable { return ((n++ / dataLength) % 2 == 0) == (a < 200); } }; } },
     IncompleteCase { "all at address 0", [] {
         SimulatedController::Behaviour b;
         b.garble = [] (juce::Array<juce::uint8>& r) { r.set (9, 0); r.set (10, 0); };
@@ -186,8 +224,12 @@ TEST_F (EngineRead, FailedReadStopsListeningAndTheNextReadStartsAfresh)
 {
     controller.setBehaviour ({ [] (int) { return false; } });
 
-    startRead (6);
-    ASSERT_TRUE (fails());
+    // The trace lines come once for the whole read, not once per attempt.
+    testing::internal::CaptureStdout();
+    engine.getPresetFromHardware (6);
+    const bool failed = fails();
+    EXPECT_EQ (testing::internal::GetCapturedStdout(), "number of gets : 0\r\nstarting get\r\n");
+    ASSERT_TRUE (failed);
 
     // A reply now reaches no engine: a whole preset of them changes nothing.
     for (int a = 0; a < dataLength; ++a)
@@ -232,13 +274,15 @@ TEST_F (EngineRead, LateRepliesCountInTheAttemptUnderWay)
     EXPECT_TRUE (rig.listener.failures.isEmpty());
 }
 
-TEST_F (EngineRead, RepliesFromAnyMakerAreAccepted)
+TEST_F (EngineRead, RepliesFromAnyMakerAndProductAreAccepted)
 {
     controller.setBehaviour ({ [] (int) { return false; } });
     startRead (0);
 
+    // Half of them with another maker, the other half with another product.
     for (int a = 0; a < dataLength; ++a)
-        rig.ports.deliver (controller.getInputIdentifier(), reply (a, pattern (0)[a], { 0x00, 0x7e, 0x01 }));
+        rig.ports.deliver (controller.getInputIdentifier(), a % 2 == 0 ? reply (a, pattern (0)[a], { 0x00, 0x7e, 0x01 })
+                                                                     : reply (a, pattern (0)[a], { 0x00, 0x11, 0x22 }, 0x22));
     rig.settle();
 
     EXPECT_EQ (presetData (engine), pattern (0));

@@ -138,6 +138,27 @@ protected:
     {
         ASSERT_TRUE (f.replaceWithData (bytes.getRawDataPointer(), (size_t) bytes.size()));
     }
+
+    // Root reads and writes whatever the permission bits say, and CI runs as root: there the test
+    // runs itself once more as an ordinary user (nobody) and passes when that run passes. True
+    // when it did, and the caller has nothing more to do.
+    static bool ranAsAnOrdinaryUser()
+    {
+        if (geteuid() != 0)
+            return false;
+
+        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        juce::ChildProcess child;
+        const juce::StringArray command { "setpriv", "--reuid=65534", "--regid=65534", "--clear-groups",
+                                          juce::File::getSpecialLocation (juce::File::currentExecutableFile).getFullPathName(),
+                                          juce::String ("--gtest_filter=") + test->test_suite_name() + "." + test->name() };
+        EXPECT_TRUE (child.start (command));
+        const auto output = child.readAllProcessOutput();   // until the run ends
+
+        EXPECT_EQ (child.getExitCode(), 0u) << output;
+        EXPECT_TRUE (output.contains ("[  PASSED  ] 1 test.")) << output;   // it ran, and was not skipped
+        return true;
+    }
 };
 
 TEST_F (PresetFile, SaveWritesTheDumpWithPresetNumberZeroAndLoadGivesItBack)
@@ -159,6 +180,58 @@ TEST_F (PresetFile, SaveWritesTheDumpWithPresetNumberZeroAndLoadGivesItBack)
     auto other = rig.makeEngine();
     ASSERT_TRUE (other->loadPresetFile (target));
     EXPECT_EQ (presetData (*other), dataOf (original));   // the preset name included
+}
+
+TEST_F (PresetFile, SaveWritesExactlyTheDumpUnderTheNameGiven)
+{
+    engine.applyPresetDump (dumpWithData ([] (int p) { return (juce::uint8) (p % 97); }));
+    const auto dump = engine.createPresetDump (0);
+
+    // No extension is added, and a longer file saved over keeps nothing of its tail.
+    const struct { const char* name; int oldSize; } cases[] = { { "plain", 0 }, { "notes.txt", 0 }, { "longer.zu4", 1000 } };
+    juce::StringArray names;
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.name);
+        if (c.oldSize > 0)
+        {
+            juce::Array<juce::uint8> old;
+            old.insertMultiple (0, 0x55, c.oldSize);
+            write (file (c.name), old);
+        }
+
+        ASSERT_TRUE (engine.savePresetFile (file (c.name)));
+
+        juce::MemoryBlock saved;
+        ASSERT_TRUE (file (c.name).loadFileAsData (saved));
+        EXPECT_EQ (saved, juce::MemoryBlock (dump.getRawDataPointer(), (size_t) dump.size()));
+
+        names.add (c.name);
+        juce::StringArray present;
+        for (auto& f : folder.findChildFiles (juce::File::findFiles, false))   // hidden ones too
+            present.add (f.getFileName());
+        present.sort (false);
+        names.sort (false);
+        EXPECT_EQ (present, names);
+    }
+}
+
+TEST_F (PresetFile, SavedAfterAReadFromASlotTheFileStillCarriesPresetNumberZero)
+{
+    rig.openPorts();
+    rig.controller.setPreset (7, dataOf (dumpWithData ([] (int p) { return (juce::uint8) (p % 50); })));
+    testing::internal::CaptureStdout();
+    engine.getPresetFromHardware (7);
+    testing::internal::GetCapturedStdout();
+    rig.settle();
+    ASSERT_EQ (presetData (engine)[49], 49);
+
+    ASSERT_TRUE (engine.savePresetFile (file ("from-slot-8.zu4")));
+    juce::MemoryBlock saved;
+    ASSERT_TRUE (file ("from-slot-8.zu4").loadFileAsData (saved));
+    ASSERT_EQ (saved.getSize(), 396u);
+    EXPECT_EQ (static_cast<const juce::uint8*> (saved.getData())[9], 0);
 }
 
 TEST_F (PresetFile, AnyFileOfTheRightSizeWithSevenBitDataIsTakenAsItIs)
@@ -204,8 +277,8 @@ TEST_F (PresetFile, RefusedFilesLeaveThePresetAsItWas)
 
 TEST_F (PresetFile, UnreadableFileIsRefused)
 {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "root reads every file";
+    if (ranAsAnOrdinaryUser())
+        return;
 
     const auto target = file ("locked.zu4");
     write (target, dumpWithData ([] (int) { return (juce::uint8) 9; }));
@@ -226,18 +299,21 @@ TEST_F (PresetFile, FailedSaveReportsFalseAndKeepsTheOldFile)
     ASSERT_TRUE (file ("empty.zu4").createDirectory());
     EXPECT_FALSE (engine.savePresetFile (file ("empty.zu4")));
     EXPECT_TRUE (file ("empty.zu4").isDirectory());
+}
 
-    if (geteuid() != 0)   // root writes into read-only folders
-    {
-        const auto existing = file ("old.zu4");
-        const auto oldBytes = dumpWithData ([] (int) { return (juce::uint8) 4; });
-        write (existing, oldBytes);
-        ASSERT_TRUE (folder.setReadOnly (true, false));
+TEST_F (PresetFile, SaveIntoAReadOnlyFolderFailsAndKeepsTheOldFile)
+{
+    if (ranAsAnOrdinaryUser())
+        return;
 
-        EXPECT_FALSE (engine.savePresetFile (existing));
+    const auto existing = file ("old.zu4");
+    const auto oldBytes = dumpWithData ([] (int) { return (juce::uint8) 4; });
+    write (existing, oldBytes);
+    ASSERT_TRUE (folder.setReadOnly (true, false));
 
-        juce::MemoryBlock kept;
-        ASSERT_TRUE (existing.loadFileAsData (kept));
-        EXPECT_EQ (kept, juce::MemoryBlock (oldBytes.getRawDataPointer(), 396));
-    }
+    EXPECT_FALSE (engine.savePresetFile (existing));
+
+    juce::MemoryBlock kept;
+    ASSERT_TRUE (existing.loadFileAsData (kept));
+    EXPECT_EQ (kept, juce::MemoryBlock (oldBytes.getRawDataPointer(), 396));
 }

@@ -70,13 +70,24 @@ TEST_F (ControllerTest, NumberBoxValuesAreStoredWithoutTheirOffset)
     SingleParameterControllerNumberBox transpose (engine, "Keybed Transpose", ControlType::keybed, -12, 12, -12);
     SingleParameterControllerNumberBox swingBox (engine, "Swing", ControlType::rollMode, 50, 74, 50);
 
+    // The element boxes of the knob, pad and switch pages too.
+    DoubleParamterControllerNumberBox knobChannel (engine, "MIDI Channel", 11, ControlType::knobs, 1, 16, 1);
+    DoubleParamterControllerNumberBox padCurve (engine, "Curve", 15, ControlType::pads, 1, 8, 1);
+    DoubleParamterControllerNumberBox switchChannel (engine, "MIDI Channel", 35, ControlType::switches, 1, 16, 1);
+
     channel.numberBox->setValue (16, true);
     transpose.numberBox->setValue (12, true);
     swingBox.numberBox->setValue (74, true);
+    knobChannel.numberBox->setValue (16, true);
+    padCurve.numberBox->setValue (8, true);
+    switchChannel.numberBox->setValue (9, true);
 
     EXPECT_EQ (storedByte (keybedChannel), 15);
     EXPECT_EQ (storedByte (keybedTranspose), 24);
     EXPECT_EQ (storedByte (swing), 24);
+    EXPECT_EQ (storedByte (DataPosition::knob (11) + 4), 15);
+    EXPECT_EQ (storedByte (DataPosition::pad (15) + 3), 7);
+    EXPECT_EQ (storedByte (DataPosition::layout.switchAt (35) + 4), 8);
 
     // Refused by the box (below its minimum): nothing reaches the model.
     channel.numberBox->setValue (0, true);
