@@ -12,6 +12,10 @@ class TestWindow : public juce::Component
 public:
     TestWindow()
     {
+        // The X server's own pointer goes to the corner, outside the window: crossing into it,
+        // it would be reported with no button down and undo a press delivered through the peer,
+        // or take the mouse away from where a test moved it.
+        juce::Desktop::setMousePosition ({ 0, 0 });
         setWantsKeyboardFocus (true);
         setBounds (20, 20, 300, 60);
         addToDesktop (0);
