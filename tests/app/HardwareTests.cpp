@@ -81,23 +81,6 @@ protected:
         return *dynamic_cast<EditorComponent*> (window.getContentComponent());
     }
 
-    ZUEditorEngine& engineOf (EditorWindow& window)
-    {
-        return *engines[&window];
-    }
-
-    EditorWindow* openWindowWithEngine()
-    {
-        ZUEditorEngine::Ptr engine (new ZUEditorEngine (0x3F, midi, "*.zu4", 48, 8, 12, 16, 36));
-        engine->setPacing ({ 0, 0, 300 });
-        auto page = makePage (engine);
-        engine->loadPresetData (defaultPreset());
-        auto* window = windows->createWindow (std::move (page), engine, {});
-        window->setFilePanel (&panel);
-        engines[window] = engine.get();
-        return window;
-    }
-
     // Picks the slot in the open dialog's list, as choosing it from the list does.
     void chooseSlot (const juce::String& dialogTitle, int slot)
     {
@@ -130,8 +113,6 @@ protected:
     } replies;
 
     ~HardwareTest() override { midi.removeListener (&replies); }
-
-    std::map<EditorWindow*, ZUEditorEngine*> engines;
 };
 
 TEST_F (HardwareTest, GetShowsTheControllersPresetOnEveryPageAndSendWritesTheEditedOne)
@@ -140,7 +121,7 @@ TEST_F (HardwareTest, GetShowsTheControllersPresetOnEveryPageAndSendWritesTheEdi
     const auto preset4 = presetUnlikeDefault (defaultPreset());
     controller.setPreset (4, preset4);
 
-    auto* window = openWindowWithEngine();
+    auto* window = openWindow();
     const auto defaultShown = everythingShown (pageOf (*window));
 
     // What a page shows for preset 4, from a page given the preset directly.
@@ -201,7 +182,7 @@ TEST_F (HardwareTest, AReadThatFailsForGoodShowsOneMidiErrorBoxHoweverOftenItFai
 {
     connectController();
     controller.setBehaviour ({ [] (int) { return false; } });   // answers nothing
-    auto* window = openWindowWithEngine();
+    auto* window = openWindow();
     engineOf (*window).setPacing ({ 0, 0, 20 });
 
     window->showGetPresetWindow();
@@ -236,7 +217,7 @@ TEST_F (HardwareTest, AReadThatFailsForGoodShowsOneMidiErrorBoxHoweverOftenItFai
 
 TEST_F (HardwareTest, ASendWithoutPortsKeepsTheDialogAndShowsTheMidiError)
 {
-    auto* window = openWindowWithEngine();
+    auto* window = openWindow();
     window->showSendPresetWindow();
     click (*find<juce::Button> (*shownTitled (sendDialog)[0], "Send"));
 
@@ -248,32 +229,35 @@ TEST_F (HardwareTest, ASendWithoutPortsKeepsTheDialogAndShowsTheMidiError)
 //==============================================================================
 TEST_F (HardwareTest, ClosingAWindowWhileTheControllerIsStillAnswering)
 {
+    // A slow line that answers only the first 200 addresses: the read cannot end before the
+    // window closes.
     connectController();
     SimulatedController::Behaviour slow;
     slow.gapMs = 2;
+    slow.answers = [] (int address) { return address < 200; };
     controller.setBehaviour (slow);
 
     midi.addListener (&replies);
-    auto* window = openWindowWithEngine();
-    auto* other = openWindowWithEngine();
+    auto* window = openWindow();
+    auto* other = openWindow();
     window->showGetPresetWindow();
     click (*find<juce::Button> (*shownTitled (getDialog)[0], "Get"));
 
-    // Some replies have come in, most are still on their way.
     ASSERT_TRUE (pumpUntil ([&] { return replies.count >= 40; }));
     window->closeButtonPressed();
-    EXPECT_LT (replies.count, 385);
+    EXPECT_EQ (windows->getNumWindows(), 1);
+
+    // The rest of the replies find no engine; the other window's preset is untouched.
     EXPECT_TRUE (controller.waitUntilIdle());
     runPostedMessages();
-    EXPECT_EQ (replies.count, 385);
-    EXPECT_EQ (windows->getNumWindows(), 1);
+    EXPECT_EQ (replies.count, 200);
     EXPECT_EQ (presetData (engineOf (*other)), presetData (*referenceEngine()));
 }
 
 TEST_F (HardwareTest, ClosingAWindowRightAfterAWriteAndWithEverythingOpen)
 {
     connectController();
-    auto* writer = openWindowWithEngine();
+    auto* writer = openWindow();
     writer->showSendPresetWindow();
     auto* send = find<juce::Button> (*shownTitled (sendDialog)[0], "Send");
 
@@ -285,7 +269,7 @@ TEST_F (HardwareTest, ClosingAWindowRightAfterAWriteAndWithEverythingOpen)
     EXPECT_EQ (controller.getWriteCount(), 385);
 
     // A window with both dialogs and both boxes up.
-    auto* busy = openWindowWithEngine();
+    auto* busy = openWindow();
     busy->showGetPresetWindow();
     busy->showSendPresetWindow();
     busy->midiCommunicationFailed ({});

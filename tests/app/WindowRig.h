@@ -10,6 +10,7 @@
 #include "editor/ZU49ProductProductImageViewSelector.h"
 
 #include <deque>
+#include <map>
 #include <unistd.h>
 
 // Stands in for the user at the file panels: hands the window the files a test chose, a null
@@ -86,13 +87,19 @@ protected:
     EditorWindow* openWindow (const juce::String& name = {})
     {
         ZUEditorEngine::Ptr engine (new ZUEditorEngine (0x3F, midi, "*.zu4", 48, 8, 12, 16, 36));
-        engine->setPacing ({ 0, 0, 300 });
+        // No pauses, and a time-out no read that the controller answers can reach: a test
+        // that wants a read to fail sets a short one.
+        engine->setPacing ({ 0, 0, 600000 });
         auto page = makePage (engine);
         engine->loadPresetData (defaultPreset());
         auto* window = windows->createWindow (std::move (page), engine, name);
         window->setFilePanel (&panel);
+        engines[window] = engine.get();
         return window;
     }
+
+    // The engine of a window that openWindow opened; it lives as long as the window.
+    ZUEditorEngine& engineOf (EditorWindow& window) { return *engines.at (&window); }
 
     void connectController()
     {
@@ -198,4 +205,5 @@ protected:
     juce::File lastDirectory;
     ScriptedFilePanel panel;
     std::unique_ptr<WindowManager> windows = std::make_unique<WindowManager> (&commands, &lastDirectory);
+    std::map<EditorWindow*, ZUEditorEngine*> engines;
 };
