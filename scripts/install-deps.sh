@@ -10,6 +10,8 @@ packages=(
     libx11-dev libxrandr-dev libxinerama-dev libxcursor-dev libxext-dev
     fonts-dejavu-core fonts-dejavu-extra
     xvfb xauth
+    xdotool imagemagick x11-utils
+    desktop-file-utils shared-mime-info xdg-utils libglib2.0-bin
 )
 
 missing=()

@@ -179,8 +179,6 @@ namespace
         std::string bytes;
     };
 
-    void PrintTo (const MalformedCase& c, std::ostream* os) { *os << c.name; }
-
     std::string bytesOfLength (size_t length) { return std::string (length, 'a'); }
 
     class MalformedCommandLine : public GuardTest,

@@ -1,0 +1,252 @@
+#!/usr/bin/env bash
+# A new user's first session with the real program on the X server of $DISPLAY (Xvfb in the test
+# run, with no window manager), driven with xdotool and checked on screenshots: the first window
+# and its page, Ctrl+N, a preset file handed over by a second launch, the About and device setup
+# windows opened from the menu bar by clicks, and Ctrl+Q. Every wait is for an event, capped.
+#   EndToEnd.sh EXECUTABLE PICTURE_FOLDER
+set -euo pipefail
+
+executable=$(realpath "$1")
+pictures=$(realpath "$2")
+cap=60                      # seconds, for any one awaited event
+app="Morvik ZU49 Editor"
+
+work=$(mktemp -d)
+pid=""
+cleanup() {
+    if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then kill -9 "$pid"; fi
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+failures=0
+fail() {
+    echo "FAILED: $*" >&2
+    failures=$((failures + 1))
+}
+expect_equal() {   # what, expected, actual
+    if [ "$2" = "$3" ]; then echo "ok: $1"; else fail "$1: expected '$2', got '$3'"; fi
+}
+die() {
+    echo "FAILED: $*" >&2
+    [ -f "$work/stderr" ] && { echo "--- program's stderr:" >&2; cat "$work/stderr" >&2; }
+    exit 1
+}
+
+# The user's own runtime folder, so that the single-instance guard meets no other run.
+mkdir -m 700 "$work/runtime"
+export XDG_RUNTIME_DIR="$work/runtime"
+
+# xdotool reports the X errors of asking a bare server for a window manager's atoms: not ours.
+xdotool() { command xdotool "$@" 2> /dev/null; }
+
+# Waits for a visible window whose whole title is the given one; prints its id.
+window_named() {
+    local id
+    id=$(timeout "$cap" xdotool search --sync --onlyvisible --name "^$1\$" 2> /dev/null | head -n 1) || true
+    [ -n "$id" ] || die "no window titled '$1' within ${cap} s"
+    echo "$id"
+}
+
+# Whether a visible window of the given whole title appears within the (short) cap.
+window_appears() {
+    timeout "${short_cap:-$cap}" xdotool search --sync --onlyvisible --name "^$1\$" > /dev/null 2>&1
+}
+
+program_ends() {
+    timeout "${short_cap:-$cap}" tail --pid="$pid" -f /dev/null
+}
+
+# Polls until the command fails (the thing it looks for is gone), for at most the cap.
+wait_until_gone() {
+    local deadline=$((SECONDS + ${short_cap:-$cap}))
+    while "$@" > /dev/null 2>&1; do
+        [ $SECONDS -lt $deadline ] || return 1
+        sleep 0.05
+    done
+}
+
+geometry() {   # window id -> "X Y WIDTH HEIGHT"
+    eval "$(xdotool getwindowgeometry --shell "$1")"
+    echo "$X $Y $WIDTH $HEIGHT"
+}
+
+screenshot() {
+    import -window root "$work/$1.png"
+}
+
+# Differing pixels between a region of a screenshot and a region of a picture, colours within 3%.
+differing_pixels() {   # shot, shot-x, shot-y, picture, picture-x, picture-y, width, height
+    convert "$work/$1.png" -crop "${7}x${8}+${2}+${3}" +repage "$work/a.png"
+    convert "$4" -crop "${7}x${8}+${5}+${6}" +repage -background white -alpha remove "$work/b.png"
+    compare -metric AE -fuzz 3% "$work/a.png" "$work/b.png" null: 2>&1 || true
+}
+
+# The x positions of the menu bar's titles: runs of columns holding text in the bar's row,
+# separated by gaps wider than a blank between words. Prints "start end" per title.
+menu_titles() {   # shot, window x, bar y, width, bar height
+    local rows=$(($5 - 6))     # the bar's rows, less its edges; compared with its empty right end
+    convert "$work/$1.png" -crop "${4}x${rows}+${2}+$(($3 + 3))" +repage -colorspace gray \
+        \( +clone -crop "1x${rows}+$(($4 - 2))+0" +repage -scale "${4}x${rows}!" \) \
+        -compose difference -composite -scale "${4}x1!" -threshold 2% txt:- |
+    awk -F'[,:]' 'NR > 1 { x = $1; on = ($0 ~ /#FFFFFF|white|gray\(255\)/) }
+         on { if (start < 0 || x - last > 12) { if (start >= 0) print start, last; start = x } last = x }
+         BEGIN { start = -1 } END { if (start >= 0) print start, last }'
+}
+
+# Ctrl+key, held as a user holds it until the key has had its effect (the command given waits
+# for that). JUCE now and then drops the first key after it has taken the focus; a user then
+# presses again, and so does this, a few times.
+press_ctrl() {   # key, then the command that waits for its effect
+    local key=$1 tries=0 status=0; shift
+    while :; do
+        xdotool keydown ctrl key "$key"
+        status=0
+        short_cap=5 "$@" || status=$?
+        xdotool keyup ctrl
+        tries=$((tries + 1))
+        [ $status -ne 0 ] && [ $tries -lt 5 ] || return $status
+    done
+}
+
+click_at() {   # screen x, y
+    xdotool mousemove --sync "$1" "$2" click 1
+}
+
+# A menu item reacts to a click only once it is highlighted under the mouse (JUCE follows the
+# mouse on a timer) and once the menu has been open for a quarter of a second: move there, wait
+# until the spot changes, then click until the menu closes.
+click_menu_item() {   # screen x, y
+    screenshot item-before
+    xdotool mousemove --sync "$1" "$2"
+    local deadline=$((SECONDS + cap))
+    while :; do
+        screenshot item
+        [ "$(differing_pixels item "$(($1 - 4))" "$(($2 - 2))" "$work/item-before.png" "$(($1 - 4))" "$(($2 - 2))" 8 4)" != "0" ] && break
+        [ $SECONDS -lt $deadline ] || die "the menu item at ($1, $2) was never highlighted"
+        sleep 0.05
+    done
+    local tries=0
+    while :; do
+        xdotool click 1
+        short_cap=3 wait_until_gone xdotool search --onlyvisible --name '^menu$' && return 0
+        tries=$((tries + 1))
+        [ $tries -lt 10 ] || die "the menu stayed open after clicks on its item at ($1, $2)"
+    done
+}
+
+# The pop-up menu the bar opened: JUCE names its window "menu".
+popup_menu() {
+    local id
+    id=$(timeout "$cap" xdotool search --sync --onlyvisible --name '^menu$' 2> /dev/null | head -n 1) || true
+    [ -n "$id" ] || die "no pop-up menu within ${cap} s"
+    echo "$id"
+}
+
+# --- 1. Start: one untitled window with the page at its place -------------------------------
+"$executable" > "$work/stdout" 2> "$work/stderr" &
+pid=$!
+
+first=$(window_named "$app - Untitled 1")
+expect_equal "first window's title" "$app - Untitled 1" "$(xdotool getwindowname "$first")"
+read -r x1 y1 w1 h1 <<< "$(geometry "$first")"
+expect_equal "first window's top-left corner" "15 60" "$x1 $y1"
+expect_equal "first window's width" "1200" "$w1"
+bar=$((h1 - 700))               # the window's own menu bar above the 1200x700 page
+[ "$bar" -gt 0 ] || fail "no menu bar above the page (window height $h1)"
+page_y=$((y1 + bar))
+
+# The page is painted once its background's title band shows; then the product picture.
+deadline=$((SECONDS + cap))
+while :; do
+    screenshot first
+    band=$(differing_pixels first "$x1" "$page_y" "$pictures/resource29.png" 0 0 1200 50)
+    [ "$band" = "0" ] && break
+    [ $SECONDS -lt $deadline ] || break
+    sleep 0.1
+done
+expect_equal "background's title band, differing pixels" "0" "$band"
+expect_equal "background's blue band above the tabs, differing pixels" "0" \
+    "$(differing_pixels first "$x1" $((page_y + 448)) "$pictures/resource29.png" 0 448 1200 2)"
+read -r pw ph <<< "$(identify -format '%w %h' "$pictures/resource02.png")"
+picture_diff=$(differing_pixels first $((x1 + (1200 - pw) / 2)) $((page_y + 50)) "$pictures/resource02.png" 0 0 "$pw" "$ph")
+[ "$picture_diff" -lt $((pw * ph / 100)) ] && echo "ok: product picture at ($(((1200 - pw) / 2)), 50)" \
+    || fail "product picture at ($(((1200 - pw) / 2)), 50): $picture_diff of $((pw * ph)) pixels differ"
+
+# --- 2. Ctrl+N: "Untitled 2", cascaded ------------------------------------------------------
+xdotool windowfocus --sync "$first"
+press_ctrl n window_appears "$app - Untitled 2" || die "no window titled '$app - Untitled 2' after Ctrl+N"
+second=$(window_named "$app - Untitled 2")
+read -r x2 y2 w2 h2 <<< "$(geometry "$second")"
+expect_equal "second window's top-left corner" "30 75" "$x2 $y2"
+
+# --- 3. The About window from the application menu, the first title of the bar --------------
+# Once the new window has painted its bar, the bar shows the five titles.
+deadline=$((SECONDS + cap))
+while :; do
+    screenshot bar
+    mapfile -t titles < <(menu_titles bar "$x2" "$y2" "$w2" "$bar")
+    [ "${#titles[@]}" -eq 5 ] || [ $SECONDS -ge $deadline ] && break
+    sleep 0.1
+done
+[ "${#titles[@]}" -eq 5 ] || die "expected 5 menu titles in the bar, found ${#titles[@]}: ${titles[*]}"
+read -r s e <<< "${titles[0]}"
+click_at $((x2 + (s + e) / 2)) $((y2 + bar / 2))
+menu=$(popup_menu)
+read -r mx my mw mh <<< "$(geometry "$menu")"
+click_menu_item $((mx + mw / 2)) $((my + 10))   # the first item: About
+
+# The About window has no title: the program's one untitled window.
+about=$(timeout "$cap" xdotool search --sync --all --onlyvisible --pid "$pid" --name '^$' 2> /dev/null | head -n 1) || true
+[ -n "$about" ] || die "no About window within ${cap} s"
+read -r ax ay aw ah <<< "$(geometry "$about")"
+expect_equal "About window's size" "484 267" "$aw $ah"
+screenshot about
+# JUCE's window without a title bar keeps a 1-pixel border inside, so the picture starts there.
+about_diff=$(differing_pixels about $((ax + 1)) $((ay + 1)) "$pictures/resource01.png" 0 0 480 100)
+[ "$about_diff" -lt 480 ] && echo "ok: About picture shown" || fail "About picture: $about_diff pixels differ at its top"
+click_at $((ax + 40)) $((ay + 40))              # a click anywhere closes it
+wait_until_gone xdotool getwindowgeometry "$about" || fail "the About window stayed open after a click"
+xdotool search --onlyvisible --pid "$pid" > /dev/null
+
+# --- 4. Device setup from the Options menu, the third title -----------------------------------
+read -r s e <<< "${titles[2]}"
+click_at $((x2 + (s + e) / 2)) $((y2 + bar / 2))
+menu=$(popup_menu)
+read -r mx my mw mh <<< "$(geometry "$menu")"
+click_menu_item $((mx + mw / 2)) $((my + mh / 2))   # its one item: Device Setup
+devices=$(window_named "ZU49 Editor Device Manager")
+read -r dx dy dw dh <<< "$(geometry "$devices")"
+expect_equal "device setup window's size" "360 425" "$dw $dh"
+click_at $((dx + 120 + 44)) $((dy + 381 + 15))  # "Cancel"
+wait_until_gone xdotool search --onlyvisible --name '^ZU49 Editor Device Manager$' \
+    || fail "the device setup window stayed open after Cancel"
+
+# --- 5. A preset file handed over by a second launch, named relative to its own folder --------
+mkdir "$work/presets"
+head -c 396 /dev/zero > "$work/presets/My Preset.zu4"
+xdotool windowfocus --sync "$second"
+status=0
+(cd "$work/presets" && timeout "$cap" "$executable" "My Preset.zu4" > "$work/second.out" 2> "$work/second.err") || status=$?
+expect_equal "second launch's exit status" "0" "$status"
+window_named "$app - My Preset" > /dev/null
+echo "ok: the preset file opened in the active window"
+
+# --- 6. Ctrl+Q ends the program cleanly -------------------------------------------------------
+xdotool windowfocus --sync "$second"
+if press_ctrl q program_ends; then
+    status=0
+    wait "$pid" || status=$?
+    pid=""
+    expect_equal "exit status after Ctrl+Q" "0" "$status"
+else
+    fail "the program did not end within ${cap} s of Ctrl+Q"
+fi
+
+# Nothing on stderr but JUCE's ALSA line (no MIDI devices here); in debug builds also JUCE's
+# banner and its reports of the atoms a bare server without a window manager lacks.
+unexpected=$(grep -v -E '^ALSA lib .*/dev/snd/seq|^JUCE v[0-9.]+$|^ERROR: X returned BadAtom ' "$work/stderr" || true)
+expect_equal "anything else on stderr" "" "$unexpected"
+
+[ "$failures" -eq 0 ] || exit 1
+echo "End to end: all checks passed"
