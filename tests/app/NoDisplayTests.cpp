@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include <vector>
 
 namespace
@@ -22,9 +24,9 @@ namespace
 TEST_P (WithoutDisplay, ExitsWithAMessageAndStatusOne)
 {
     // A runtime folder of its own, so that no running editor takes the launch over.
-    const auto runtime = juce::File::getSpecialLocation (juce::File::tempDirectory).getNonexistentChildFile ("zu-nodisplay", "");
-    ASSERT_TRUE (runtime.createDirectory());
-    ASSERT_TRUE (runtime.setExecutePermission (true));
+    char pattern[] = "/tmp/zu-nodisplay-XXXXXX";   // made at once, so that parallel runs never share it
+    ASSERT_NE (mkdtemp (pattern), nullptr);
+    const juce::File runtime (pattern);
 
     juce::StringArray command { "env" };
 
