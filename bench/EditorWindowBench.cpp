@@ -1,7 +1,8 @@
 // Times opening an editor window (the page built, the default preset applied, the window shown
 // on the display and painted once) as a ratio to a plain document window of the same size with
 // as many plain components, shown and painted once, measured in the same run (target: 1.5 or
-// less). Needs a display: scripts/bench.sh runs it under Xvfb when there is none.
+// less); then the two parts apart, the content made and the window around it. Needs a display:
+// scripts/bench.sh runs it under Xvfb when there is none.
 
 #include "ResourceTable.h"
 #include "SimulatedController.h"
@@ -71,17 +72,28 @@ namespace
         window.getPeer()->performAnyPendingRepaintsNow();
     }
 
+    // The two parts of opening a window: making its content, and building, showing and painting
+    // the window around it.
+    struct Times
+    {
+        double content = 0, window = 0;
+        double total() const { return content + window; }
+    };
+
     struct EditorWindows
     {
-        EditorWindow* open()
+        EditorWindow* open (Times& times)
         {
+            const auto start = now();
             ZUEditorEngine::Ptr engine (new ZUEditorEngine (0x3F, midi, "*.zu4", 48, 8, 12, 16, 36));
             auto page = std::make_unique<EditorComponent> (new TabSelectorButtons(), new ZU49ProductProductImageViewSelector(),
                                                            engine, 12, 16, 36);
             engine->loadPresetData (juce::Array<juce::uint8> (static_cast<const juce::uint8*> (ResourceTable::getData (0)),
                                                               ResourceTable::getSize (0)));
+            const auto built = now();
             auto* window = manager.createWindow (std::move (page), engine, {});
             paintNow (*window);
+            times = { built - start, now() - built };
             return window;
         }
 
@@ -92,8 +104,9 @@ namespace
         WindowManager manager { &commands, &lastDirectory };
     };
 
-    std::unique_ptr<juce::DocumentWindow> openPlainWindow (int numComponents)
+    std::unique_ptr<juce::DocumentWindow> openPlainWindow (int numComponents, Times& times)
     {
+        const auto start = now();
         auto window = std::make_unique<juce::DocumentWindow> ("Plain", juce::Colours::grey,
                                                               juce::DocumentWindow::minimiseButton | juce::DocumentWindow::closeButton, true);
         auto* content = new juce::Component();
@@ -106,11 +119,13 @@ namespace
             content->addAndMakeVisible (child);
         }
 
+        const auto built = now();
         window->setContentOwned (content, true);
         window->setUsingNativeTitleBar (true);
         window->setTopLeftPosition (15, 60);
         window->setVisible (true);
         paintNow (*window);
+        times = { built - start, now() - built };
         return window;
     }
 
@@ -137,35 +152,42 @@ int main()
         EditorWindows editors;
 
         // One of each first: pictures decoded into the image cache, fonts loaded.
-        auto* first = editors.open();
+        Times times;
+        auto* first = editors.open (times);
         const int numComponents = countPageComponents (*dynamic_cast<EditorComponent*> (first->getContentComponent()));
         first->closeButtonPressed();
         {
-            auto plain = openPlainWindow (numComponents);
+            auto plain = openPlainWindow (numComponents, times);
             deleteChildren (*plain->getContentComponent());
         }
         pump();
 
-        std::vector<double> editorTimes, plainTimes;
+        std::vector<double> editorTotal, editorContent, editorWindow, plainTotal, plainContent, plainWindow;
 
         for (int run = 0; run < runs; ++run)
         {
-            auto start = now();
-            auto* window = editors.open();
-            editorTimes.push_back (now() - start);
+            auto* window = editors.open (times);
+            editorTotal.push_back (times.total());
+            editorContent.push_back (times.content);
+            editorWindow.push_back (times.window);
             window->closeButtonPressed();
             pump();
 
-            start = now();
-            auto plain = openPlainWindow (numComponents);
-            plainTimes.push_back (now() - start);
+            auto plain = openPlainWindow (numComponents, times);
+            plainTotal.push_back (times.total());
+            plainContent.push_back (times.content);
+            plainWindow.push_back (times.window);
             deleteChildren (*plain->getContentComponent());
             plain.reset();
             pump();
         }
 
         std::printf ("\neditor window: %7.2f ms, plain window with %d components %7.2f ms, ratio %.2f (target <= 1.5)\n",
-                     median (editorTimes), numComponents, median (plainTimes), median (editorTimes) / median (plainTimes));
+                     median (editorTotal), numComponents, median (plainTotal), median (editorTotal) / median (plainTotal));
+        std::printf ("  the page built and the default preset applied %7.2f ms, the plain components made %7.2f ms, ratio %.2f\n",
+                     median (editorContent), median (plainContent), median (editorContent) / median (plainContent));
+        std::printf ("  the window built, shown and painted           %7.2f ms, the plain window           %7.2f ms, ratio %.2f\n",
+                     median (editorWindow), median (plainWindow), median (editorWindow) / median (plainWindow));
     }
 
     return 0;
