@@ -240,6 +240,7 @@ void ZUEditorEngine::getPresetFromHardware (juce::uint8 number)
     retryCount = 0;
     presetNumber = number;
     receivedCount = 0;
+    attemptSpoiled = false;
 
     std::cout << "number of gets : " << receivedCount << "\r\n"
               << "starting get\r\n" << std::flush;
@@ -249,7 +250,7 @@ void ZUEditorEngine::getPresetFromHardware (juce::uint8 number)
 
 void ZUEditorEngine::requestPresetBytes (const juce::uint8& number)
 {
-    if (number > highestPresetNumber || receivedCount == dataLength())
+    if (number > highestPresetNumber || readCompleted())
         return;
 
     receiveBuffer.clearQuick();
@@ -257,6 +258,7 @@ void ZUEditorEngine::requestPresetBytes (const juce::uint8& number)
     addressReceived.clearQuick();
     addressReceived.insertMultiple (0, false, dataLength());
     receivedCount = 0;
+    attemptSpoiled = false;
 
     sendPaced (dataLength(), pacing.readRequestPauseMs, [&] (int address)
     {
@@ -286,20 +288,26 @@ void ZUEditorEngine::midiMessageReceived (const juce::MidiMessage& message)
 
 void ZUEditorEngine::handleReadReply (int address, juce::uint8 value)
 {
-    // Replies past the preset, and any after the attempt completed, are ignored; a repeated
-    // address takes the newer value and counts once.
-    if (receivedCount == dataLength() || ! juce::isPositiveAndBelow (address, addressReceived.size()))
+    // Replies past the preset, and any after the read completed, are ignored; a repeated address
+    // counts once.
+    if (readCompleted() || ! juce::isPositiveAndBelow (address, addressReceived.size()))
         return;
 
-    receiveBuffer.set (address, value);
-
-    if (! addressReceived[address])
+    if (addressReceived[address])
     {
+        // Two values for one address: another reader's replies share the cable (another window's
+        // read, another device), and nothing in a reply tells whose it is. The attempt is not
+        // applied; its time-out asks again.
+        attemptSpoiled = attemptSpoiled || receiveBuffer[address] != value;
+    }
+    else
+    {
+        receiveBuffer.set (address, value);
         addressReceived.set (address, true);
         ++receivedCount;
     }
 
-    if (receivedCount == dataLength())
+    if (readCompleted())
     {
         stopTimer();
 

@@ -100,6 +100,7 @@ private:
     bool portsOpenOrReport();
     Control* findControl (int controlType, int index);
     int dataLength() const noexcept { return dumpSize - 11; }   // no header, no end byte
+    bool readCompleted() const noexcept { return receivedCount == dataLength() && ! attemptSpoiled; }
 
     MidiManager* midiManager;
     juce::uint8 productId;
@@ -113,6 +114,7 @@ private:
     juce::Array<juce::uint8> receiveBuffer;
     juce::Array<bool> addressReceived;
     int receivedCount = 0;   // distinct data addresses received in the current attempt
+    bool attemptSpoiled = false;   // an address of this attempt was answered with two values
     double timeoutDeadline = 0;
 
     juce::String presetFileWildcard;

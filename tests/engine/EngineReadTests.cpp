@@ -289,6 +289,60 @@ TEST_F (EngineRead, RepliesFromAnyMakerAndProductAreAccepted)
     EXPECT_FALSE (engine.isTimerRunning());
 }
 
+// Another reader's replies on the cable carry values of their own for the same addresses; an
+// attempt that hears two values for an address is not applied, and the next one asks again.
+TEST_F (EngineRead, AttemptHearingTwoValuesForAnAddressIsNotApplied)
+{
+    controller.setPreset (3, pattern (10));
+    SimulatedController::Behaviour b;
+    b.shape = [n = 0] (int address, std::vector<juce::Array<juce::uint8>>& replies) mutable
+    {
+        // In the first attempt only, a stranger's reply follows each of addresses 100 to 199.
+        if (++n <= dataLength && address >= 100 && address < 200)
+        {
+            auto stranger = replies.front();
+            stranger.set (11, (juce::uint8) (stranger[11] ^ 0x01));
+            replies.push_back (stranger);
+        }
+    };
+    controller.setBehaviour (b);
+    const auto before = presetData (engine);
+
+    startRead (3);
+    rig.settle();
+    EXPECT_TRUE (engine.isTimerRunning());
+    EXPECT_EQ (presetData (engine), before);
+
+    rig.expireTimeout();
+    rig.settle();
+    EXPECT_FALSE (engine.isTimerRunning());
+    EXPECT_EQ (presetData (engine), pattern (10));
+    EXPECT_TRUE (rig.listener.failures.isEmpty());
+}
+
+TEST_F (EngineRead, ReadOfAnotherPresetDoesNotCompleteAWaitingRead)
+{
+    controller.setPreset (1, pattern (11));
+    controller.setPreset (2, pattern (12));
+    // The first engine's first attempt is answered up to address 299 only; all else in full.
+    controller.setBehaviour ({ [n = 0] (int) mutable { return ++n <= 300 || n > dataLength; } });
+    auto second = rig.makeEngine();
+
+    startRead (1);
+    rig.settle();
+    testing::internal::CaptureStdout();
+    second->getPresetFromHardware (2);   // while the first engine waits for its last 85 replies
+    testing::internal::GetCapturedStdout();
+    rig.settle();
+
+    EXPECT_EQ (presetData (*second), pattern (12));
+    EXPECT_TRUE (engine.isTimerRunning());
+    rig.expireTimeout();
+    rig.settle();
+    EXPECT_EQ (presetData (engine), pattern (11));
+    EXPECT_TRUE (rig.listener.failures.isEmpty());
+}
+
 TEST_F (EngineRead, ReadWithoutPortsFailsAfterItsAttempts)
 {
     EngineRig bare;
