@@ -22,8 +22,8 @@ namespace
     }
 }
 
-SimulatedController::SimulatedController (VirtualMidiPortSet& portSet, const juce::String& name)
-    : ports (portSet)
+SimulatedController::SimulatedController (VirtualMidiPortSet& portSet, const juce::String& deviceName)
+    : ports (portSet), name (deviceName)
 {
     inputId = ports.addInputDevice (name);
     outputId = ports.addOutputDevice (name, [this] (const juce::MidiMessage& m) { receive (m); });
@@ -39,8 +39,45 @@ SimulatedController::~SimulatedController()
 
     wake.notify_all();
     replyThread.join();
+    unplug();
+}
+
+juce::String SimulatedController::getInputIdentifier() const
+{
+    const std::lock_guard<std::mutex> sl (lock);
+    return inputId;
+}
+
+juce::String SimulatedController::getOutputIdentifier() const
+{
+    const std::lock_guard<std::mutex> sl (lock);
+    return outputId;
+}
+
+void SimulatedController::unplug()
+{
+    const std::lock_guard<std::mutex> sl (lock);
+
+    if (! plugged)
+        return;
+
+    plugged = false;
+    pending.clear();
     ports.removeDevice (outputId);
     ports.removeDevice (inputId);
+    idle.notify_all();
+}
+
+void SimulatedController::plugBackIn()
+{
+    const std::lock_guard<std::mutex> sl (lock);
+
+    if (plugged)
+        return;
+
+    plugged = true;
+    inputId = ports.addInputDevice (name);
+    outputId = ports.addOutputDevice (name, [this] (const juce::MidiMessage& m) { receive (m); });
 }
 
 void SimulatedController::setBehaviour (Behaviour newBehaviour)
@@ -133,23 +170,31 @@ void SimulatedController::receive (const juce::MidiMessage& message)
         if (preset >= numPresets || address >= dataLength)
             return;
 
-        if (behaviour.answers && ! behaviour.answers (address))
-            return;
+        const bool answered = (! behaviour.answers || behaviour.answers (address))
+                           && ! (behaviour.dropEveryNth > 0 && (++repliesAskedFor % behaviour.dropEveryNth) == 0);
 
-        if (behaviour.dropEveryNth > 0 && (++repliesAskedFor % behaviour.dropEveryNth) == 0)
-            return;
+        std::vector<juce::Array<juce::uint8>> replies;
 
-        juce::Array<juce::uint8> reply { 0xf0, manufacturerId[0], manufacturerId[1], manufacturerId[2], 0x00, productId,
-                                         0x66, 0x00, 0x03, data[10], data[11], presets[preset][address], 0xf7 };
-        if (behaviour.garble)
-            behaviour.garble (reply);
+        if (answered)
+        {
+            juce::Array<juce::uint8> reply { 0xf0, manufacturerId[0], manufacturerId[1], manufacturerId[2], 0x00, productId,
+                                             0x66, 0x00, 0x03, data[10], data[11], presets[preset][address], 0xf7 };
+            if (behaviour.garble)
+                behaviour.garble (reply);
+
+            replies.assign (behaviour.duplicate ? 2 : 1, reply);
+        }
+
+        if (behaviour.shape)
+            behaviour.shape (address, replies);
 
         const auto due = std::chrono::steady_clock::now() + std::chrono::milliseconds (behaviour.delayMs);
 
-        for (int copies = behaviour.duplicate ? 2 : 1; copies > 0; --copies)
-            pending.push_back ({ reply, due });
+        for (auto& r : replies)
+            pending.push_back ({ std::move (r), due });
 
-        wake.notify_all();
+        if (! replies.empty())
+            wake.notify_all();
     }
     else if (size == 14 && data[6] == 0x64 && data[7] == 0x00 && data[8] == 0x04)
     {
@@ -189,8 +234,9 @@ void SimulatedController::sendReplies()
 
         pending.pop_front();
         sending = true;
+        const auto to = inputId;
         sl.unlock();
-        ports.deliver (inputId, juce::MidiMessage (reply.bytes.getRawDataPointer(), reply.bytes.size(), 0.0));
+        ports.deliver (to, juce::MidiMessage (reply.bytes.getRawDataPointer(), reply.bytes.size(), 0.0));
         sl.lock();
         sending = false;
 

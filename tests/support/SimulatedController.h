@@ -25,14 +25,23 @@ public:
         int delayMs = 0;                                         // before each reply goes out
         int gapMs = 0;                                           // between two replies, a slow line
         std::function<void (juce::Array<juce::uint8>& reply)> garble;   // changes a reply in place
+        // Last of all, what goes out for one request: given the replies so far (none when the
+        // request was not answered), it may drop, repeat, change or add replies, or keep some back
+        // to send with a later request's.
+        std::function<void (int address, std::vector<juce::Array<juce::uint8>>& replies)> shape;
     };
 
     // Plugs in an input and an output device called name (the editor's ends of the cable).
     SimulatedController (VirtualMidiPortSet& ports, const juce::String& name = "ZU49");
     ~SimulatedController();
 
-    juce::String getInputIdentifier() const  { return inputId; }    // the editor reads from it
-    juce::String getOutputIdentifier() const { return outputId; }   // the editor writes to it
+    juce::String getInputIdentifier() const;    // the editor reads from it
+    juce::String getOutputIdentifier() const;   // the editor writes to it
+
+    // Pulls the cable: both devices vanish, with the replies on their way. Plugged back in, they
+    // return under the same name and new identifiers, as a USB device does.
+    void unplug();
+    void plugBackIn();
 
     void setBehaviour (Behaviour newBehaviour);
     void setPreset (int number, const juce::Array<juce::uint8>& data);
@@ -59,7 +68,9 @@ private:
     void sendReplies();
 
     VirtualMidiPortSet& ports;
+    const juce::String name;
     juce::String inputId, outputId;
+    bool plugged = true;
 
     mutable std::mutex lock;
     std::condition_variable wake, idle;
