@@ -13,7 +13,7 @@
 // of another product come as a run of them, as another reader's traffic on the same cable does.
 
 #include "ManufacturerId.h"
-#include "MessageLoop.h"
+#include "FuzzSupport.h"
 #include "MidiManager.h"
 #include "SimulatedController.h"
 #include "VirtualMidiPortSet.h"
@@ -25,7 +25,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <iostream>
 #include <map>
 #include <random>
 
@@ -111,23 +110,6 @@ namespace
         return data;
     }
 
-    Bytes framed (const Bytes& data)
-    {
-        Bytes dump;
-        dump.insertMultiple (0, 0, ZU49Product::headerSize);
-        dump.addArray (data);
-        dump.add (0xf7);
-        return dump;
-    }
-
-    Bytes presetData (ZUEditorEngine& engine)
-    {
-        auto dump = engine.createPresetDump (0);
-        dump.removeRange (0, ZU49Product::headerSize);
-        dump.removeLast();
-        return dump;
-    }
-
     // A broken reply of a kind the message format shows.
     void garble (Bytes& r, std::mt19937& rng)
     {
@@ -185,7 +167,7 @@ namespace
             pacing.clock = &clock;
             engine->setPacing (pacing);
             engine->addListener (&listener);
-            engine->applyPresetDump (framed (before));
+            engine->applyPresetDump (fuzz::framed (before));
 
             manager.setInputDevice ("ZU49");
             manager.setOutputDevice ("ZU49");
@@ -243,7 +225,7 @@ namespace
             auto settle = [&]
             {
                 controller.waitUntilIdle();
-                runPostedMessages();
+                fuzz::handlePostedMessages();
             };
 
             attempt ([&] { engine->getPresetFromHardware ((juce::uint8) slot); });
@@ -279,7 +261,7 @@ namespace
             Outcome outcome;
             outcome.reports = listener.reports;
             outcome.completed = listener.reports == 0 && ! engine->isTimerRunning();
-            const auto after = presetData (*engine);
+            const auto after = fuzz::presetData (*engine);
             outcome.corrupted = outcome.completed ? after != controller.getPreset (slot) : after != before;
 
             engine->removeListener (&listener);
@@ -380,20 +362,6 @@ namespace
         std::vector<std::pair<Bytes, int>> keptBack;
     };
 
-    class AssertionCounter final : public juce::Logger
-    {
-    public:
-        void logMessage (const juce::String& message) override
-        {
-            std::fprintf (stderr, "%s\n", message.toRawUTF8());
-
-            if (message.startsWith ("JUCE Assertion failure"))
-                ++assertions;
-        }
-
-        std::atomic<int> assertions { 0 };
-    };
-
     int argument (int argc, char** argv, const char* name, int fallback)
     {
         for (int i = 1; i + 1 < argc; ++i)
@@ -410,10 +378,7 @@ int main (int argc, char** argv)
     const int seed = argument (argc, argv, "--seed", 1);
     const int first = argument (argc, argv, "--first", 0);
 
-    auto* logger = new AssertionCounter();   // never deleted: it must outlive the leak detector
-    juce::Logger::setCurrentLogger (logger);
-    juce::MessageManager::getInstance();
-    std::cout.setstate (std::ios::failbit);   // the engine's two trace lines per read
+    fuzz::initialise();   // a JUCE assertion ends the run
 
     int completed = 0, failed = 0, corrupted = 0;
     std::map<int, int> reportsPerFailedRead;
@@ -446,9 +411,5 @@ int main (int argc, char** argv)
     std::printf ("reads %d, completed %d, failed %d, corrupted %d, reports per failed read: %s\n", reads, completed, failed,
                  corrupted, perFailed.isEmpty() ? "none failed" : perFailed.toRawUTF8());
 
-    juce::DeletedAtShutdown::deleteAll();
-    juce::MessageManager::deleteInstance();
-
-    bad = bad || logger->assertions > 0;
     return bad ? 1 : 0;
 }

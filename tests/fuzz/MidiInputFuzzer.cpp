@@ -1,0 +1,321 @@
+// MIDI input reaching an engine through virtual devices and the MIDI manager, while it reads,
+// writes and sends sync commands. The input is a little program: each step starts a read, lets
+// a time-out expire, writes, syncs, applies a preset, pulls or plugs the input cable, or sends
+// the engine a message: random bytes, a read reply for any address and value, cut short,
+// lengthened or garbled, or a whole set of replies with or without one of them. Messages may also
+// arrive while a transfer waits between its own messages.
+//
+// Checks: no sanitizer report and no JUCE assertion; the preset only ever holds, at each data
+// position, a value it held before or one that an accepted reply carried for that position; a
+// full set of replies in a fresh attempt completes the read with exactly its values, and a set
+// short of one does not; every message the engine sent is a 7-bit system-exclusive message of
+// its kind's length.
+
+#include "FuzzSupport.h"
+#include "ManufacturerId.h"
+#include "MidiManager.h"
+#include "VirtualMidiPortSet.h"
+#include "ZU49Engine.h"
+
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <bitset>
+#include <deque>
+
+namespace
+{
+    using fuzz::Bytes;
+    using fuzz::check;
+    using ZU49Product::dataLength;
+
+    constexpr juce::uint8 readReply = 0x66;
+
+    // Moves only when the engine waits or the input lets a time-out expire; each wait of a
+    // transfer may bring a message the input queued.
+    class FuzzClock final : public TransferClock
+    {
+    public:
+        double now() override { return time; }
+
+        void waitUntil (double deadline) override
+        {
+            time = juce::jmax (time, deadline);
+
+            if (onWait)
+                onWait();
+        }
+
+        void advance (double ms) { time += ms; }
+
+        std::function<void()> onWait;
+
+    private:
+        double time = 1000.0;
+    };
+
+    bool isAcceptedReply (const juce::MidiMessage& m)
+    {
+        return m.isSysEx() && m.getRawDataSize() == 13 && m.getRawData()[6] == readReply;
+    }
+
+    juce::MidiMessage messageOf (Bytes bytes)
+    {
+        if (bytes.isEmpty())
+            bytes.add (0xf0);
+
+        // Short messages come from a driver with a status byte, and but for system ones at their
+        // status's length.
+        if (bytes.size() <= 3)
+        {
+            bytes.set (0, (juce::uint8) (bytes[0] | 0x80));
+
+            if (bytes[0] < 0xf0)
+                bytes.resize (juce::MidiMessage::getMessageLengthFromFirstByte (bytes[0]));
+        }
+
+        return juce::MidiMessage (bytes.getRawDataPointer(), bytes.size(), 0.0);
+    }
+
+    Bytes reply (int address, juce::uint8 value)
+    {
+        return { 0xf0, manufacturerId[0], manufacturerId[1], manufacturerId[2], 0x00, ZU49Product::productId, readReply,
+                 0x00, 0x03, (juce::uint8) ((address >> 7) & 0x7f), (juce::uint8) (address & 0x7f), value, 0xf7 };
+    }
+
+    // Checks each message sent: its kind by command byte, and its length, frame and bytes.
+    void checkSent (const std::vector<VirtualMidiPortSet::SentMessage>& sent)
+    {
+        for (const auto& s : sent)
+        {
+            const auto* d = s.message.getRawData();
+            const int size = s.message.getRawDataSize();
+            check (size >= 10 && d[0] == 0xf0 && d[size - 1] == 0xf7, "a sent message is no system-exclusive frame");
+
+            for (int i = 1; i < size - 1; ++i)
+                check (d[i] < 0x80, "a sent message carries a byte of 0x80 or more");
+
+            check (d[1] == manufacturerId[0] && d[2] == manufacturerId[1] && d[3] == manufacturerId[2] && d[4] == 0
+                       && d[5] == ZU49Product::productId, "a sent message has another header");
+
+            const int expected = d[6] == 0x65 ? 13 : d[6] == 0x64 ? 14 : d[6] == 0x67 ? 12 : -1;
+            check (size == expected, "a sent message is not of its kind's length");
+        }
+    }
+
+    class Session
+    {
+    public:
+        explicit Session (FuzzedDataProvider& in) : input (in)
+        {
+            manager.stopTimer();   // presence checks run where the input pulls or plugs the cable
+            inputId = ports.addInputDevice ("ZU49");
+            outputId = ports.addOutputDevice ("ZU49", {});
+            manager.setInputDevice ("ZU49");
+            manager.setOutputDevice ("ZU49");
+
+            engine = makeZU49Engine (manager);
+            ZUEditorEngine::Pacing pacing;
+            pacing.clock = &clock;
+            engine->setPacing (pacing);
+            timeoutMs = pacing.readTimeoutMs;
+
+            allowed.resize ((size_t) dataLength);
+            const auto initial = fuzz::presetData (*engine);
+
+            for (int a = 0; a < dataLength; ++a)
+                allowed[(size_t) a].set (initial[a]);
+
+            clock.onWait = [this]
+            {
+                if (! queued.empty())
+                {
+                    deliver (queued.front());
+                    queued.pop_front();
+                }
+            };
+        }
+
+        ~Session()
+        {
+            clock.onWait = nullptr;
+            engine = nullptr;
+        }
+
+        void run()
+        {
+            for (int steps = 0; steps < 32 && input.remaining_bytes() > 0; ++steps)
+            {
+                step();
+                settle();
+                checkPreset();
+            }
+
+            checkSent (ports.getSentMessages (outputId));
+        }
+
+    private:
+        void step()
+        {
+            switch (input.ConsumeIntegralInRange (0, 9))
+            {
+                case 0: engine->getPresetFromHardware (input.ConsumeIntegralInRange<juce::uint8> (0, 30)); break;
+                case 1: deliver (anyMessage()); break;
+                case 2: deliver (anyReply()); break;
+                case 3: queued.push_back (input.ConsumeBool() ? anyReply() : anyMessage()); break;
+                case 4: expireTimeout(); break;
+                case 5: fullReplySet(); break;
+                case 6: engine->sendPresetToHardware (input.ConsumeIntegral<juce::uint8>()); break;
+                case 7: engine->sendSyncMode (input.ConsumeBool()); break;
+                case 8: applyDump(); break;
+                default: pullOrPlugInput(); break;
+            }
+        }
+
+        void settle() { check (fuzz::handlePostedMessages(), "the message loop did not settle"); }
+
+        void checkPreset()
+        {
+            const auto data = fuzz::presetData (*engine);
+
+            for (int a = 0; a < dataLength; ++a)
+                check (allowed[(size_t) a].test (data[a]), "the preset holds a value no accepted reply carried there");
+        }
+
+        void deliver (const juce::MidiMessage& m)
+        {
+            if (isAcceptedReply (m))
+            {
+                const auto* d = m.getRawData();
+                const int address = d[9] * 128 + d[10];
+
+                if (address < dataLength)
+                    allowed[(size_t) address].set (d[11]);
+            }
+
+            if (plugged)
+                ports.deliver (inputId, m);
+        }
+
+        juce::MidiMessage anyMessage()
+        {
+            const auto size = input.ConsumeIntegralInRange<size_t> (1, 40);
+            auto bytes = input.ConsumeBytes<juce::uint8> (size);
+            return messageOf (Bytes (bytes.data(), (int) bytes.size()));
+        }
+
+        // A reply for any address and value, as it is or cut short, lengthened or with one byte
+        // changed.
+        juce::MidiMessage anyReply()
+        {
+            auto r = reply (input.ConsumeIntegralInRange (0, 16383), input.ConsumeIntegral<juce::uint8>());
+
+            switch (input.ConsumeIntegralInRange (0, 3))
+            {
+                case 0: break;
+                case 1: r.removeRange (input.ConsumeIntegralInRange (1, 12), input.ConsumeIntegralInRange (1, 12)); break;
+                case 2: r.insertMultiple (input.ConsumeIntegralInRange (1, 12), input.ConsumeIntegral<juce::uint8>(),
+                                          input.ConsumeIntegralInRange (1, 4)); break;
+                default: r.set (input.ConsumeIntegralInRange (0, 12), input.ConsumeIntegral<juce::uint8>()); break;
+            }
+
+            return messageOf (r);
+        }
+
+        void expireTimeout()
+        {
+            if (! engine->isTimerRunning())
+                return;
+
+            clock.advance (timeoutMs);
+            engine->timerCallback();
+        }
+
+        // A fresh attempt hears one reply for every address, or for all but one: the first
+        // completes the read with those values, the second leaves the preset as it was.
+        void fullReplySet()
+        {
+            queued.clear();
+
+            if (! plugged)
+                pullOrPlugInput();
+
+            expireTimeout();
+            settle();
+
+            if (! engine->isTimerRunning())
+                engine->getPresetFromHardware (input.ConsumeIntegralInRange<juce::uint8> (0, 24));
+
+            check (engine->isTimerRunning(), "no attempt waits for replies");
+            const auto before = fuzz::presetData (*engine);
+            const int missing = input.ConsumeBool() ? input.ConsumeIntegralInRange (0, dataLength - 1) : -1;
+            const int first = input.ConsumeIntegralInRange (0, dataLength - 1);
+
+            Bytes values;
+            for (int a = 0; a < dataLength; ++a)
+                values.add ((juce::uint8) (input.ConsumeIntegral<juce::uint8>() & 0x7f));
+
+            for (int i = 0; i < dataLength; ++i)
+            {
+                const int a = (first + i) % dataLength;
+
+                if (a != missing)
+                    deliver (messageOf (reply (a, values[a])));
+            }
+
+            settle();
+
+            if (missing < 0)
+            {
+                check (! engine->isTimerRunning(), "a full set of replies did not complete the read");
+                check (fuzz::presetData (*engine) == values, "a completed read holds other values than its replies");
+            }
+            else
+            {
+                check (engine->isTimerRunning(), "a set short of one reply completed the read");
+                check (fuzz::presetData (*engine) == before, "a set short of one reply changed the preset");
+            }
+        }
+
+        void applyDump()
+        {
+            const auto size = input.ConsumeIntegralInRange<size_t> (0, (size_t) ZU49Product::dumpSize + 4);
+            const auto bytes = input.ConsumeBytes<juce::uint8> (size);
+            engine->applyPresetDump (Bytes (bytes.data(), (int) bytes.size()));
+
+            const auto data = fuzz::presetData (*engine);
+            for (int a = 0; a < dataLength; ++a)
+                allowed[(size_t) a].set (data[a]);
+        }
+
+        // The cable out and in again, with a presence check after each.
+        void pullOrPlugInput()
+        {
+            if (plugged)
+                ports.removeDevice (inputId);
+            else
+                inputId = ports.addInputDevice ("ZU49");
+
+            plugged = ! plugged;
+            manager.timerCallback();
+        }
+
+        FuzzedDataProvider& input;
+        FuzzClock clock;
+        VirtualMidiPortSet ports { clock };
+        MidiManager manager { ports };
+        juce::String inputId, outputId;
+        bool plugged = true;
+        ZUEditorEngine::Ptr engine;
+        int timeoutMs = 0;
+        std::vector<std::bitset<256>> allowed;   // per data position, the values it may hold
+        std::deque<juce::MidiMessage> queued;
+    };
+}
+
+extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
+{
+    fuzz::initialise();
+    FuzzedDataProvider input (data, size);
+    Session (input).run();
+    return 0;
+}
