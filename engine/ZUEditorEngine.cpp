@@ -59,6 +59,10 @@ private:
 
         for (const auto& reply : replies)
             engine.handleReadReply (reply.address, reply.value);
+
+        // Only after the whole batch: a stranger's reply that fills the last gap is mostly
+        // followed at once by the controller's own, which shows the clash.
+        engine.applyReadIfComplete();
     }
 
     ZUEditorEngine& engine;
@@ -241,6 +245,7 @@ void ZUEditorEngine::getPresetFromHardware (juce::uint8 number)
     presetNumber = number;
     receivedCount = 0;
     attemptSpoiled = false;
+    readApplied = false;
 
     std::cout << "number of gets : " << receivedCount << "\r\n"
               << "starting get\r\n" << std::flush;
@@ -250,7 +255,7 @@ void ZUEditorEngine::getPresetFromHardware (juce::uint8 number)
 
 void ZUEditorEngine::requestPresetBytes (const juce::uint8& number)
 {
-    if (number > highestPresetNumber || readCompleted())
+    if (number > highestPresetNumber || readApplied)
         return;
 
     receiveBuffer.clearQuick();
@@ -290,7 +295,7 @@ void ZUEditorEngine::handleReadReply (int address, juce::uint8 value)
 {
     // Replies past the preset, and any after the read completed, are ignored; a repeated address
     // counts once.
-    if (readCompleted() || ! juce::isPositiveAndBelow (address, addressReceived.size()))
+    if (readApplied || ! juce::isPositiveAndBelow (address, addressReceived.size()))
         return;
 
     if (addressReceived[address])
@@ -306,17 +311,21 @@ void ZUEditorEngine::handleReadReply (int address, juce::uint8 value)
         addressReceived.set (address, true);
         ++receivedCount;
     }
+}
 
-    if (readCompleted())
-    {
-        stopTimer();
+void ZUEditorEngine::applyReadIfComplete()
+{
+    if (readApplied || receivedCount != dataLength() || attemptSpoiled)
+        return;
 
-        juce::Array<juce::uint8> dump;
-        dump.insertMultiple (0, 0, headerSize);
-        dump.addArray (receiveBuffer, 0, dataLength());
-        dump.add (0xf7);
-        applyPresetDump (dump);
-    }
+    readApplied = true;
+    stopTimer();
+
+    juce::Array<juce::uint8> dump;
+    dump.insertMultiple (0, 0, headerSize);
+    dump.addArray (receiveBuffer, 0, dataLength());
+    dump.add (0xf7);
+    applyPresetDump (dump);
 }
 
 void ZUEditorEngine::timerCallback()
@@ -342,6 +351,7 @@ void ZUEditorEngine::timerCallback()
 
     retryCount = 0;
     midiManager->removeListener (this);
+    addressReceived.clearQuick();   // replies still on their way to the message thread count nowhere
     listeners.call ([] (Listener& l) { l.midiCommunicationFailed ({}); });
 }
 

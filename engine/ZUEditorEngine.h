@@ -91,6 +91,8 @@ private:
     void requestPresetBytes (const juce::uint8& presetNumber);
     juce::Array<juce::uint8> createSysExHeader (juce::uint8 command, juce::uint8 p1, juce::uint8 p2);
     void handleReadReply (int address, juce::uint8 value);
+    // Applies the read once every address of the attempt was answered, each with one value.
+    void applyReadIfComplete();
     void send (const juce::Array<juce::uint8>& bytes);
     // Sends count messages, each at least pauseMs after the one before, and returns pauseMs
     // after the last.
@@ -100,7 +102,6 @@ private:
     bool portsOpenOrReport();
     Control* findControl (int controlType, int index);
     int dataLength() const noexcept { return dumpSize - 11; }   // no header, no end byte
-    bool readCompleted() const noexcept { return receivedCount == dataLength() && ! attemptSpoiled; }
 
     MidiManager* midiManager;
     juce::uint8 productId;
@@ -115,6 +116,7 @@ private:
     juce::Array<bool> addressReceived;
     int receivedCount = 0;   // distinct data addresses received in the current attempt
     bool attemptSpoiled = false;   // an address of this attempt was answered with two values
+    bool readApplied = false;      // the read under way has completed
     double timeoutDeadline = 0;
 
     juce::String presetFileWildcard;

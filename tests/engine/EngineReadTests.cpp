@@ -291,18 +291,28 @@ TEST_F (EngineRead, RepliesFromAnyMakerAndProductAreAccepted)
 
 // Another reader's replies on the cable carry values of their own for the same addresses; an
 // attempt that hears two values for an address is not applied, and the next one asks again.
-TEST_F (EngineRead, AttemptHearingTwoValuesForAnAddressIsNotApplied)
+struct StrangerCase
+{
+    const char* what;
+    int from, to;        // the addresses a stranger's reply comes with, in the first attempt
+    bool beforeOwn;      // the stranger's reply comes just before the controller's own
+};
+
+void PrintTo (const StrangerCase& c, std::ostream* os) { *os << c.what; }
+
+class EngineReadStranger : public EngineRead, public ::testing::WithParamInterface<StrangerCase> {};
+
+TEST_P (EngineReadStranger, AttemptHearingTwoValuesForAnAddressIsNotApplied)
 {
     controller.setPreset (3, pattern (10));
     SimulatedController::Behaviour b;
-    b.shape = [n = 0] (int address, std::vector<juce::Array<juce::uint8>>& replies) mutable
+    b.shape = [c = GetParam(), n = 0] (int address, std::vector<juce::Array<juce::uint8>>& replies) mutable
     {
-        // In the first attempt only, a stranger's reply follows each of addresses 100 to 199.
-        if (++n <= dataLength && address >= 100 && address < 200)
+        if (++n <= dataLength && address >= c.from && address < c.to)
         {
             auto stranger = replies.front();
             stranger.set (11, (juce::uint8) (stranger[11] ^ 0x01));
-            replies.push_back (stranger);
+            replies.insert (c.beforeOwn ? replies.begin() : replies.end(), stranger);
         }
     };
     controller.setBehaviour (b);
@@ -318,6 +328,34 @@ TEST_F (EngineRead, AttemptHearingTwoValuesForAnAddressIsNotApplied)
     EXPECT_FALSE (engine.isTimerRunning());
     EXPECT_EQ (presetData (engine), pattern (10));
     EXPECT_TRUE (rig.listener.failures.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P (Replies, EngineReadStranger, ::testing::Values (
+    StrangerCase { "after the own replies of a hundred addresses", 100, 200, false },
+    StrangerCase { "before the own replies of a hundred addresses", 100, 200, true },
+    // Its reply completes the set of addresses; the controller's own follows at once.
+    StrangerCase { "before the own reply of the last address", dataLength - 1, dataLength, true }),
+    [] (const auto& testCase) { return caseName (testCase.param.what); });
+
+TEST_F (EngineRead, RepliesStillOnTheirWayWhenTheReadFailsChangeNothing)
+{
+    controller.setBehaviour ({ [] (int) { return false; } });
+    const auto before = presetData (engine);
+
+    startRead (4);
+    for (int timeouts = 0; timeouts < 8; ++timeouts)
+        rig.expireTimeout();
+
+    // A whole set arrives from the driver's side just as the last time-out fires, before the
+    // message thread has taken it in.
+    for (int a = 0; a < dataLength; ++a)
+        rig.ports.deliver (controller.getInputIdentifier(), reply (a, pattern (13)[a]));
+    rig.clock.advance (rig.pacing.readTimeoutMs);
+    engine.timerCallback();
+    rig.settle();
+
+    EXPECT_EQ (rig.listener.failures, juce::StringArray { "" });
+    EXPECT_EQ (presetData (engine), before);
 }
 
 TEST_F (EngineRead, ReadOfAnotherPresetDoesNotCompleteAWaitingRead)
