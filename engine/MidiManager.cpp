@@ -12,6 +12,15 @@ namespace
         return false;
     }
 
+    bool listsIdentifier (const juce::Array<juce::MidiDeviceInfo>& devices, const juce::String& identifier)
+    {
+        for (const auto& device : devices)
+            if (device.identifier == identifier)
+                return true;
+
+        return false;
+    }
+
     juce::StringArray namesOf (const juce::Array<juce::MidiDeviceInfo>& devices)
     {
         juce::StringArray names;
@@ -48,6 +57,14 @@ void MidiManager::handleIncomingMidiMessage (juce::MidiInput*, const juce::MidiM
 
 void MidiManager::timerCallback()
 {
+    // A port whose own device is no longer listed is dead, also when a device of its name is
+    // back: it was unplugged and plugged in again between two checks.
+    if (output != nullptr && ! listsIdentifier (ports.getOutputDevices(), outputIdentifier))
+        output.reset();
+
+    if (input != nullptr && ! listsIdentifier (ports.getInputDevices(), inputIdentifier))
+        input.reset();
+
     if (isOutputDeviceAvailable (outputName))
     {
         if (output == nullptr)
@@ -79,6 +96,7 @@ void MidiManager::setInputDevice (const juce::String& name)
         if (device.name == name)
         {
             inputName = name;
+            inputIdentifier = device.identifier;
             input = ports.openInput (device, *this);
 
             if (input != nullptr)
@@ -100,6 +118,7 @@ void MidiManager::setOutputDevice (const juce::String& name)
         if (device.name == name)
         {
             outputName = name;
+            outputIdentifier = device.identifier;
             output = ports.openOutput (device);
         }
     }

@@ -53,6 +53,7 @@ private:
 
     juce::String inputName;
     juce::String outputName;
+    juce::String inputIdentifier, outputIdentifier;   // of the devices the ports were opened on
     // The list's lock is held through each delivery on the driver's thread, so adding or removing
     // a listener on the message thread waits for a delivery in progress; a listener that has left
     // is never called again.

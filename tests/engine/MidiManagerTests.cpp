@@ -131,6 +131,30 @@ TEST_F (MidiManagerTest, UnpluggedOutputClosesAloneAndReopensOnTheDeviceOfItsNam
     EXPECT_EQ (ports.getOpenPortCount (keysOut), 0);
 }
 
+// Out and in again before the next check: the ports on the old devices are dead, and the check
+// opens the new devices of the same names.
+TEST_F (MidiManagerTest, DevicesPluggedBackBetweenTwoChecksGetTheirPortsBack)
+{
+    manager.setInputDevice ("Keys");
+    manager.setOutputDevice ("Keys");
+    CountingListener listener;
+    manager.addListener (&listener);
+
+    ports.removeDevice (keysIn);
+    ports.removeDevice (keysOut);
+    const auto newIn = ports.addInputDevice ("Keys");
+    const auto newOut = ports.addOutputDevice ("Keys", [this] (const juce::MidiMessage& m) { received.push_back (m); });
+    manager.timerCallback();
+
+    EXPECT_EQ (ports.getOpenPortCount (newIn), 1);
+    EXPECT_EQ (ports.getOpenPortCount (newOut), 1);
+    EXPECT_TRUE (manager.sendMessage (noteOn));
+    EXPECT_EQ (received.size(), 1u);
+    ports.deliver (newIn, noteOn);
+    EXPECT_EQ (listener.count, 1);
+    manager.removeListener (&listener);
+}
+
 TEST_F (MidiManagerTest, PresenceIsCheckedEverySecondByItself)
 {
     manager.setInputDevice ("Keys");
