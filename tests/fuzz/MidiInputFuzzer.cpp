@@ -167,7 +167,7 @@ namespace
                 case 6: engine->sendPresetToHardware (input.ConsumeIntegral<juce::uint8>()); break;
                 case 7: engine->sendSyncMode (input.ConsumeBool()); break;
                 case 8: applyDump(); break;
-                default: pullOrPlugInput(); break;
+                default: pullOrPlugInput (input.ConsumeBool()); break;
             }
         }
 
@@ -226,6 +226,9 @@ namespace
             if (! engine->isTimerRunning())
                 return;
 
+            // A time-out's wait holds two presence checks.
+            manager.timerCallback();
+            manager.timerCallback();
             clock.advance (timeoutMs);
             engine->timerCallback();
         }
@@ -237,7 +240,9 @@ namespace
             queued.clear();
 
             if (! plugged)
-                pullOrPlugInput();
+                pullOrPlugInput (false);
+
+            manager.timerCallback();   // the cable has been in for a while
 
             expireTimeout();
             settle();
@@ -287,8 +292,8 @@ namespace
                 allowed[(size_t) a].set (data[a]);
         }
 
-        // The cable out and in again, with a presence check after each.
-        void pullOrPlugInput()
+        // The cable out or in again, with or without a presence check before the next step.
+        void pullOrPlugInput (bool thenCheck)
         {
             if (plugged)
                 ports.removeDevice (inputId);
@@ -296,7 +301,9 @@ namespace
                 inputId = ports.addInputDevice ("ZU49");
 
             plugged = ! plugged;
-            manager.timerCallback();
+
+            if (thenCheck)
+                manager.timerCallback();
         }
 
         FuzzedDataProvider& input;
