@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs the whole test suite three times: a debug build
 # (JUCE assertions and the leak detector on), the same under AddressSanitizer with
-# UndefinedBehaviorSanitizer, and the engine and MIDI tests under ThreadSanitizer.
+# UndefinedBehaviorSanitizer, and the engine and MIDI tests under ThreadSanitizer; last, each fuzz
+# target a fixed number of runs in a clang build of its own.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -25,4 +26,9 @@ run_suite build/debug
 run_suite build/asan -DZU_SANITIZER=address -DZU_BUILD_BENCH=OFF
 # TSan's shadow memory needs the address-space layout that randomisation may break.
 setarch "$(uname -m)" -R bash -c "$(declare -f run_suite); jobs=$jobs; run_suite build/tsan -DZU_SANITIZER=thread -DZU_BUILD_GUI=OFF -DZU_BUILD_BENCH=OFF"
+# The fuzz targets: clang's libFuzzer under AddressSanitizer, the engine and its targets only.
+CC=clang CXX=clang++ cmake -S . -B build/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZU_FUZZ=ON \
+    -DZU_SANITIZER=address -DZU_BUILD_GUI=OFF -DZU_BUILD_BENCH=OFF
+cmake --build build/fuzz -j "$jobs" --target fuzz_midi_input fuzz_preset_file
+ctest --test-dir build/fuzz -L fuzz --output-on-failure --timeout 600
 echo "All tests passed."
