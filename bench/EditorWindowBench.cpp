@@ -1,9 +1,11 @@
 // Times opening an editor window (the page built, the default preset applied, the window shown
-// on the display and painted once) as a ratio to a plain document window of the same size with
-// as many plain components, shown and painted once, measured in the same run (target: 1.5 or
-// less); then the two parts apart, the content made and the window around it. Needs a display:
+// on the display and painted once) as a ratio to a plain document window of the same size holding
+// the page's components by kind as plain JUCE ones (labels, drop-down lists with their items,
+// picture buttons, text buttons, pictures), shown and painted once, measured in the same run
+// (target: 1.5 or less); then the two parts apart, the content made and the window around it. Needs a display:
 // scripts/bench.sh runs it under Xvfb when there is none.
 
+#include "PageCensus.h"
 #include "ResourceTable.h"
 #include "SimulatedController.h"
 #include "WindowManager.h"
@@ -40,32 +42,6 @@ namespace
     }
 
     void pump() { juce::MessageManager::getInstance()->runDispatchLoopUntil (20); }
-
-    int countDescendants (const juce::Component& c)
-    {
-        int n = 0;
-        for (auto* child : c.getChildren())
-            n += 1 + countDescendants (*child);
-        return n;
-    }
-
-    // Every component the page has built: its own children, and each of its nine views with
-    // theirs, although only the shown view is a child at a time.
-    int countPageComponents (EditorComponent& page)
-    {
-        page.viewSelected (-1);
-        const int withoutViews = countDescendants (page);
-        int total = withoutViews;
-
-        for (int view = 0; view < 9; ++view)
-        {
-            page.viewSelected (view);
-            total += countDescendants (page) - withoutViews;
-        }
-
-        page.viewSelected (0);
-        return total;
-    }
 
     void paintNow (juce::Component& window)
     {
@@ -104,35 +80,31 @@ namespace
         WindowManager manager { &commands, &lastDirectory };
     };
 
-    std::unique_ptr<juce::DocumentWindow> openPlainWindow (int numComponents, Times& times)
+    struct PlainWindow
+    {
+        std::unique_ptr<juce::DocumentWindow> window;
+        juce::OwnedArray<juce::Component> children;   // gone before the window, as a page's are
+    };
+
+    std::unique_ptr<PlainWindow> openPlainWindow (const Census& census, Times& times)
     {
         const auto start = now();
-        auto window = std::make_unique<juce::DocumentWindow> ("Plain", juce::Colours::grey,
-                                                              juce::DocumentWindow::minimiseButton | juce::DocumentWindow::closeButton, true);
+        auto plain = std::make_unique<PlainWindow>();
+        plain->window = std::make_unique<juce::DocumentWindow> ("Plain", juce::Colours::grey,
+                                                                juce::DocumentWindow::minimiseButton | juce::DocumentWindow::closeButton, true);
         auto* content = new juce::Component();
         content->setSize (1200, 700);
-
-        for (int i = 0; i < numComponents; ++i)
-        {
-            auto* child = new juce::Component();
-            child->setBounds ((i % 24) * 50, (i / 24) % 35 * 20, 48, 18);
-            content->addAndMakeVisible (child);
-        }
+        buildPlain (census, *content, plain->children);
 
         const auto built = now();
-        window->setContentOwned (content, true);
-        window->setUsingNativeTitleBar (true);
-        window->setTopLeftPosition (15, 60);
-        window->setVisible (true);
-        paintNow (*window);
+        auto& window = *plain->window;
+        window.setContentOwned (content, true);
+        window.setUsingNativeTitleBar (true);
+        window.setTopLeftPosition (15, 60);
+        window.setVisible (true);
+        paintNow (window);
         times = { built - start, now() - built };
-        return window;
-    }
-
-    void deleteChildren (juce::Component& content)
-    {
-        for (int i = content.getNumChildComponents(); --i >= 0;)
-            delete content.getChildComponent (i);
+        return plain;
     }
 }
 
@@ -154,12 +126,9 @@ int main()
         // One of each first: pictures decoded into the image cache, fonts loaded.
         Times times;
         auto* first = editors.open (times);
-        const int numComponents = countPageComponents (*dynamic_cast<EditorComponent*> (first->getContentComponent()));
+        const auto census = countPage (*dynamic_cast<EditorComponent*> (first->getContentComponent()));
         first->closeButtonPressed();
-        {
-            auto plain = openPlainWindow (numComponents, times);
-            deleteChildren (*plain->getContentComponent());
-        }
+        openPlainWindow (census, times);
         pump();
 
         std::vector<double> editorTotal, editorContent, editorWindow, plainTotal, plainContent, plainWindow;
@@ -173,17 +142,19 @@ int main()
             window->closeButtonPressed();
             pump();
 
-            auto plain = openPlainWindow (numComponents, times);
+            auto plain = openPlainWindow (census, times);
             plainTotal.push_back (times.total());
             plainContent.push_back (times.content);
             plainWindow.push_back (times.window);
-            deleteChildren (*plain->getContentComponent());
             plain.reset();
             pump();
         }
 
-        std::printf ("\neditor window: %7.2f ms, plain window with %d components %7.2f ms, ratio %.2f (target <= 1.5)\n",
-                     median (editorTotal), numComponents, median (plainTotal), median (editorTotal) / median (plainTotal));
+        std::printf ("\npage of %d labels, %d lists, %d picture buttons, %d switches, %d pictures, %d others\n",
+                     census.labels, (int) census.listItems.size(), census.imageButtons, census.textButtons,
+                     census.pictures, census.others);
+        std::printf ("editor window: %7.2f ms, plain window with the same kinds of components %7.2f ms, ratio %.2f (target <= 1.5)\n",
+                     median (editorTotal), median (plainTotal), median (editorTotal) / median (plainTotal));
         std::printf ("  the page built and the default preset applied %7.2f ms, the plain components made %7.2f ms, ratio %.2f\n",
                      median (editorContent), median (plainContent), median (editorContent) / median (plainContent));
         std::printf ("  the window built, shown and painted           %7.2f ms, the plain window           %7.2f ms, ratio %.2f\n",
