@@ -83,10 +83,31 @@ namespace
     struct PlainWindow
     {
         std::unique_ptr<juce::DocumentWindow> window;
+        juce::Component detached;                     // holds what the page builds but does not show
         juce::OwnedArray<juce::Component> children;   // gone before the window, as a page's are
     };
 
-    std::unique_ptr<PlainWindow> openPlainWindow (const Census& census, Times& times)
+    // What the whole page holds less what it shows: the views it keeps detached.
+    Census hiddenPart (const Census& all, const Census& shown)
+    {
+        Census rest;
+        rest.labels = all.labels - shown.labels;
+        rest.textButtons = all.textButtons - shown.textButtons;
+        rest.imageButtons = all.imageButtons - shown.imageButtons;
+        rest.pictures = all.pictures - shown.pictures;
+        rest.others = all.others - shown.others;
+        rest.listItems = all.listItems;
+
+        for (auto items : shown.listItems)
+            if (auto it = std::find (rest.listItems.begin(), rest.listItems.end(), items); it != rest.listItems.end())
+                rest.listItems.erase (it);
+
+        return rest;
+    }
+
+    // As many plain components of the page's kinds as the page builds; like the page, the window
+    // shows only those of the view on screen and keeps the rest built but detached.
+    std::unique_ptr<PlainWindow> openPlainWindow (const Census& shown, const Census& hidden, Times& times)
     {
         const auto start = now();
         auto plain = std::make_unique<PlainWindow>();
@@ -94,7 +115,9 @@ namespace
                                                                 juce::DocumentWindow::minimiseButton | juce::DocumentWindow::closeButton, true);
         auto* content = new juce::Component();
         content->setSize (1200, 700);
-        buildPlain (census, *content, plain->children);
+        buildPlain (shown, *content, plain->children);
+        plain->detached.setSize (1200, 700);
+        buildPlain (hidden, plain->detached, plain->children);
 
         const auto built = now();
         auto& window = *plain->window;
@@ -126,9 +149,13 @@ int main()
         // One of each first: pictures decoded into the image cache, fonts loaded.
         Times times;
         auto* first = editors.open (times);
-        const auto census = countPage (*dynamic_cast<EditorComponent*> (first->getContentComponent()));
+        auto& firstPage = *dynamic_cast<EditorComponent*> (first->getContentComponent());
+        Census shown;
+        shown.count (firstPage);
+        const auto census = countPage (firstPage);
+        const auto hidden = hiddenPart (census, shown);
         first->closeButtonPressed();
-        openPlainWindow (census, times);
+        openPlainWindow (shown, hidden, times);
         pump();
 
         std::vector<double> editorTotal, editorContent, editorWindow, plainTotal, plainContent, plainWindow;
@@ -142,7 +169,7 @@ int main()
             window->closeButtonPressed();
             pump();
 
-            auto plain = openPlainWindow (census, times);
+            auto plain = openPlainWindow (shown, hidden, times);
             plainTotal.push_back (times.total());
             plainContent.push_back (times.content);
             plainWindow.push_back (times.window);
