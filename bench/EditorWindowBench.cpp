@@ -9,12 +9,12 @@
 #include "ResourceTable.h"
 #include "SimulatedController.h"
 #include "WindowManager.h"
+#include "XErrorsIgnored.h"
 #include "editor/TabSelectorButtons.h"
 #include "editor/ZU49ProductProductImageViewSelector.h"
 
 #include <algorithm>
 #include <cstdio>
-#include <dlfcn.h>
 #include <vector>
 
 namespace
@@ -27,18 +27,6 @@ namespace
     {
         std::sort (values.begin(), values.end());
         return values[values.size() / 2];
-    }
-
-    // Without an application object nothing replaces Xlib's default error handler, which ends
-    // the process on the first harmless error of a bare X server.
-    void ignoreXErrors()
-    {
-        using Handler = int (*) (void*, void*);
-        using SetHandler = Handler (*) (Handler);
-
-        if (auto* x11 = dlopen ("libX11.so.6", RTLD_LAZY | RTLD_GLOBAL))
-            if (auto set = reinterpret_cast<SetHandler> (dlsym (x11, "XSetErrorHandler")))
-                set ([] (void*, void*) { return 0; });
     }
 
     void pump() { juce::MessageManager::getInstance()->runDispatchLoopUntil (20); }
