@@ -10,6 +10,7 @@
 #include "SimulatedController.h"
 #include "WindowManager.h"
 #include "XErrorsIgnored.h"
+#include "ZU49Engine.h"
 #include "editor/TabSelectorButtons.h"
 #include "editor/ZU49ProductProductImageViewSelector.h"
 
@@ -49,9 +50,9 @@ namespace
         EditorWindow* open (Times& times)
         {
             const auto start = now();
-            ZUEditorEngine::Ptr engine (new ZUEditorEngine (0x3F, midi, "*.zu4", 48, 8, 12, 16, 36));
+            ZUEditorEngine::Ptr engine = makeZU49Engine (midi);
             auto page = std::make_unique<EditorComponent> (new TabSelectorButtons(), new ZU49ProductProductImageViewSelector(),
-                                                           engine, 12, 16, 36);
+                                                           engine, ZU49Product::numKnobs, ZU49Product::numPads, ZU49Product::numSwitches);
             engine->loadPresetData (juce::Array<juce::uint8> (static_cast<const juce::uint8*> (ResourceTable::getData (0)),
                                                               ResourceTable::getSize (0)));
             const auto built = now();

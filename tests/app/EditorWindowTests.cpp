@@ -351,7 +351,7 @@ TEST_F (EditorWindowTest, OneDialogOfEachKindPerWindow)
 
 TEST_F (EditorWindowTest, ClosingTheWindowDeletesItsDialogsAndReleasesTheEngine)
 {
-    ZUEditorEngine::Ptr engine (new ZUEditorEngine (0x3F, midi, "*.zu4", 48, 8, 12, 16, 36));
+    ZUEditorEngine::Ptr engine = makeZU49Engine (midi);
     auto* window = windows->createWindow (makePage (engine), engine, {});
     window->showGetPresetWindow();
     window->showSendPresetWindow();

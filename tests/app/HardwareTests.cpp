@@ -100,7 +100,7 @@ protected:
     // An engine with the default preset, as every new window has.
     ZUEditorEngine::Ptr referenceEngine()
     {
-        ZUEditorEngine::Ptr engine (new ZUEditorEngine (0x3F, midi, "*.zu4", 48, 8, 12, 16, 36));
+        ZUEditorEngine::Ptr engine = makeZU49Engine (midi);
         engine->loadPresetData (defaultPreset());
         return engine;
     }
@@ -125,7 +125,7 @@ TEST_F (HardwareTest, GetShowsTheControllersPresetOnEveryPageAndSendWritesTheEdi
     const auto defaultShown = everythingShown (pageOf (*window));
 
     // What a page shows for preset 4, from a page given the preset directly.
-    ZUEditorEngine::Ptr reference (new ZUEditorEngine (0x3F, midi, "*.zu4", 48, 8, 12, 16, 36));
+    ZUEditorEngine::Ptr reference = makeZU49Engine (midi);
     auto referencePage = makePage (reference);
     reference->applyPresetDump (dumpOf (preset4));
     runPostedMessages();

@@ -6,6 +6,7 @@
 #include "ResourceTable.h"
 #include "SimulatedController.h"
 #include "WindowManager.h"
+#include "ZU49Engine.h"
 #include "editor/TabSelectorButtons.h"
 #include "editor/ZU49ProductProductImageViewSelector.h"
 
@@ -80,13 +81,13 @@ protected:
     static std::unique_ptr<EditorComponent> makePage (ZUEditorEngine::Ptr engine)
     {
         return std::make_unique<EditorComponent> (new TabSelectorButtons(), new ZU49ProductProductImageViewSelector(),
-                                                  engine, 12, 16, 36);
+                                                  engine, ZU49Product::numKnobs, ZU49Product::numPads, ZU49Product::numSwitches);
     }
 
     // A new window with the default preset, as the application opens one.
     EditorWindow* openWindow (const juce::String& name = {})
     {
-        ZUEditorEngine::Ptr engine (new ZUEditorEngine (0x3F, midi, "*.zu4", 48, 8, 12, 16, 36));
+        ZUEditorEngine::Ptr engine = makeZU49Engine (midi);
         // No pauses, and a time-out no read that the controller answers can reach: a test
         // that wants a read to fail sets a short one.
         engine->setPacing ({ 0, 0, 600000 });
