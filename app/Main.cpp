@@ -1,8 +1,8 @@
 // The program's entry: checks for a display, then hands control to JUCE, which creates the
 // application through createApplication.
 
-#include "DisplayCheck.h"
-#include "MorvikZU49EditorApplication.h"
+#include "platform/DisplayCheck.h"
+#include "shell/MorvikZU49EditorApplication.h"
 
 #include <cstdio>
 

@@ -8,7 +8,7 @@
 #include "PageCensus.h"
 #include "ResourceTable.h"
 #include "SimulatedController.h"
-#include "WindowManager.h"
+#include "shell/WindowManager.h"
 #include "XErrorsIgnored.h"
 #include "ZU49Engine.h"
 #include "editor/TabSelectorButtons.h"

@@ -1,7 +1,7 @@
 // The About window: the version line at half the picture's height, the notice in its bottom 50
 // pixels, a click anywhere closing the window and a press alone leaving it open.
 
-#include "AboutWindow.h"
+#include "dialogs/AboutWindow.h"
 
 #include "../views/Pixels.h"
 #include "DisplayTest.h"

@@ -1,8 +1,8 @@
 // The error boxes: their titles, messages and button on the display, and the weak reference that
 // reads null once the user has dismissed a box.
 
-#include "FileErrorAlertWindow.h"
-#include "MidiErrorAlertWindow.h"
+#include "dialogs/FileErrorAlertWindow.h"
+#include "dialogs/MidiErrorAlertWindow.h"
 
 #include "DisplayTest.h"
 

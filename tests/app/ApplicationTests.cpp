@@ -2,9 +2,9 @@
 // launches handed over later, Open, the About and device setup windows one at a time, the user
 // guide's box, the application's commands and Quit.
 
-#include "ApplicationInfo.h"
-#include "CommandTable.h"
-#include "MorvikZU49EditorApplication.h"
+#include "shell/ApplicationInfo.h"
+#include "shell/CommandTable.h"
+#include "shell/MorvikZU49EditorApplication.h"
 #include "WindowRig.h"
 
 #include <gtest/gtest.h>

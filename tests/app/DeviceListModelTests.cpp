@@ -1,7 +1,7 @@
 // A device list's rows drawn without a window: a selected row black on white, any other row
 // white text on nothing, so that the panel behind the list shows.
 
-#include "DeviceListModel.h"
+#include "dialogs/DeviceListModel.h"
 
 #include "../views/Pixels.h"
 

@@ -1,7 +1,7 @@
 // Which row of a device list a name selects: names match exactly, the last of several equal
 // names wins, and a name in no row leaves the selection as it was.
 
-#include "DeviceManagerComponent.h"
+#include "dialogs/DeviceManagerComponent.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // lists them, the manager's ports selected, "OK", "Apply" and "Cancel" as the user presses them,
 // and the drawn window at its captions and rows.
 
-#include "DeviceManagerWindow.h"
+#include "dialogs/DeviceManagerWindow.h"
 
 #include "../views/Pixels.h"
 #include "DisplayTest.h"

@@ -1,8 +1,8 @@
 // The contents of the get- and send-preset dialogs without a window: where the list and the
 // buttons lie, the accent-blue field, and the slot that follows the list.
 
-#include "GetPresetComponent.h"
-#include "SendPresetComponent.h"
+#include "dialogs/GetPresetComponent.h"
+#include "dialogs/SendPresetComponent.h"
 
 #include "../views/Pixels.h"
 #include "DisplayTest.h"

@@ -2,8 +2,8 @@
 // behind virtual MIDI devices: the slot chosen reaches the engine as a preset number one lower,
 // the buttons close the dialogs as they should, and a dialog holds its engine while it is open.
 
-#include "GetPresetWindow.h"
-#include "SendPresetWindow.h"
+#include "dialogs/GetPresetWindow.h"
+#include "dialogs/SendPresetWindow.h"
 
 #include "../engine/EngineRig.h"
 #include "DisplayTest.h"

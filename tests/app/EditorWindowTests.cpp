@@ -1,7 +1,7 @@
 // The editor window: its titles, preset files and the shared folder, its commands and main-page
 // buttons, its dialogs and error boxes (at most one of each), and what outlives it.
 
-#include "CommandTable.h"
+#include "shell/CommandTable.h"
 #include "WindowRig.h"
 
 #include <gtest/gtest.h>

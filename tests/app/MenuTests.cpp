@@ -1,6 +1,6 @@
-#include "ApplicationMenuBarModel.h"
-#include "CommandTable.h"
-#include "MainMenuModel.h"
+#include "shell/ApplicationMenuBarModel.h"
+#include "shell/CommandTable.h"
+#include "shell/MainMenuModel.h"
 #include "StandInApplication.h"
 
 #include <gtest/gtest.h>

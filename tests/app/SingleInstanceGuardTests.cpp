@@ -2,8 +2,8 @@
 // line over, a killed instance's socket does not get in the way, and only the same user's
 // well-formed command lines are taken, as plain text.
 
-#include "ApplicationInfo.h"
-#include "SingleInstanceGuard.h"
+#include "shell/ApplicationInfo.h"
+#include "platform/SingleInstanceGuard.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 // the running instance or handed its command line ("probe") over. Lets a test act as another
 // user in a process of its own.
 
-#include "ApplicationInfo.h"
-#include "SingleInstanceGuard.h"
+#include "shell/ApplicationInfo.h"
+#include "platform/SingleInstanceGuard.h"
 
 #include <cstdio>
 

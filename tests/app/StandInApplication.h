@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CommandTable.h"
+#include "shell/CommandTable.h"
 
 #include <vector>
 

@@ -2,7 +2,7 @@
 // commands and keys, and the menu bar each window shows. The active flag is the X server's
 // focus, so these run with real windows on the display and wait for the flag to follow.
 
-#include "CommandTable.h"
+#include "shell/CommandTable.h"
 #include "RootWindowWatch.h"
 #include "StandInApplication.h"
 #include "WindowRig.h"

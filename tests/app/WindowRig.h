@@ -1,11 +1,11 @@
 #pragma once
 
 #include "DisplayTest.h"
-#include "EditorWindow.h"
-#include "FilePanel.h"
+#include "shell/EditorWindow.h"
+#include "platform/FilePanel.h"
 #include "ResourceTable.h"
 #include "SimulatedController.h"
-#include "WindowManager.h"
+#include "shell/WindowManager.h"
 #include "ZU49Engine.h"
 #include "editor/TabSelectorButtons.h"
 #include "editor/ZU49ProductProductImageViewSelector.h"

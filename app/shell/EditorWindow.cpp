@@ -1,0 +1,247 @@
+#include "shell/EditorWindow.h"
+
+#include "shell/ApplicationInfo.h"
+#include "shell/CommandTable.h"
+#include "platform/SystemFilePanel.h"
+
+EditorWindow::EditorWindow (const juce::String& title, std::unique_ptr<EditorComponent> editor,
+                            ZUEditorEngine::Ptr editorEngine, juce::File* sharedLastDirectory,
+                            WindowCloseListener* closeListener)
+    : juce::DocumentWindow (title, juce::Colours::grey,
+                            juce::DocumentWindow::minimiseButton | juce::DocumentWindow::closeButton, true),
+      engine (std::move (editorEngine)),
+      lastDirectory (sharedLastDirectory),
+      filePanel (&SystemFilePanel::getInstance())
+{
+    editor->addMainSectionButtonListener (this);
+    centreWithSize (editor->getWidth(), editor->getHeight());
+    setContentOwned (editor.release(), false);
+    setUsingNativeTitleBar (true);
+    addCloseListener (closeListener);
+}
+
+EditorWindow::~EditorWindow()
+{
+    // The dialogs go with the window; a pending box belongs to the framework and stays up.
+    delete sendPresetWindow.get();
+    delete getPresetWindow.get();
+    midiErrorAlert = nullptr;
+    fileErrorAlert = nullptr;
+
+    engine->removeListener (this);
+    engine = nullptr;
+}
+
+//==============================================================================
+void EditorWindow::closeButtonPressed()
+{
+    // The listener that deletes the window ends the round: nothing of it may be touched then.
+    const auto listeners = closeListeners.getListeners();
+    juce::Component::SafePointer<EditorWindow> self (this);
+
+    for (int i = listeners.size(); --i >= 0;)
+    {
+        listeners.getUnchecked (i)->windowClosed (this);
+
+        if (self == nullptr)
+            return;
+    }
+}
+
+void EditorWindow::addCloseListener (WindowCloseListener* listener)
+{
+    if (listener != nullptr)
+        closeListeners.add (listener);
+}
+
+//==============================================================================
+juce::ApplicationCommandTarget* EditorWindow::getNextCommandTarget()
+{
+    return findFirstTargetParentComponent();
+}
+
+bool EditorWindow::perform (const juce::ApplicationCommandTarget::InvocationInfo& info)
+{
+    switch (info.commandID)
+    {
+        case closeWindowCommand:      userTriedToCloseWindow(); break;   // may delete this window
+        case saveCommand:             save(); break;
+        case saveAsCommand:           saveAs(); break;
+        case getPresetCommand:        showGetPresetWindow(); break;
+        case sendPresetCommand:       showSendPresetWindow(); break;
+        case setInternalSyncCommand:  engine->sendSyncMode (false); break;
+        case setExternalSyncCommand:  engine->sendSyncMode (true); break;
+        default: break;
+    }
+
+    return true;
+}
+
+void EditorWindow::getCommandInfo (juce::CommandID commandID, juce::ApplicationCommandInfo& result)
+{
+    if (CommandTable::getEditorWindowCommands().contains (commandID))
+        CommandTable::getCommandInfo (commandID, result);
+}
+
+void EditorWindow::getAllCommands (juce::Array<juce::CommandID>& commands)
+{
+    commands.addArray (CommandTable::getEditorWindowCommands());
+}
+
+//==============================================================================
+void EditorWindow::buttonClicked (juce::Button* button)
+{
+    const auto name = button->getName();
+
+    if (name == "Send To Hardware")
+        showSendPresetWindow();
+
+    if (name == "Get From Hardware")
+        showGetPresetWindow();
+
+    if (name == "Save To File")
+        saveAs();
+
+    if (name == "Load From File")
+        loadFromFileChooser();
+}
+
+//==============================================================================
+void EditorWindow::midiCommunicationFailed (const juce::String&)
+{
+    if (midiErrorAlert == nullptr)
+        midiErrorAlert = new MidiErrorAlertWindow();
+}
+
+void EditorWindow::presetFileError (const juce::String& fileName)
+{
+    showFileError ("Error Opening " + fileName + "\r\n" + " Invalid Preset Data");
+}
+
+void EditorWindow::showFileError (const juce::String& message)
+{
+    if (fileErrorAlert == nullptr)
+        fileErrorAlert = new FileErrorAlertWindow (message);
+}
+
+void EditorWindow::showGetPresetWindow()
+{
+    if (getPresetWindow == nullptr)
+        getPresetWindow = new GetPresetWindow (engine);
+}
+
+void EditorWindow::showSendPresetWindow()
+{
+    if (sendPresetWindow == nullptr)
+        sendPresetWindow = new SendPresetWindow (engine);
+}
+
+//==============================================================================
+bool EditorWindow::save()
+{
+    if (! presetFile.existsAsFile())
+        return saveAs();
+
+    if (! writePresetFile (presetFile))
+        return false;
+
+    updateTitle();
+    return true;
+}
+
+bool EditorWindow::saveAs()
+{
+    // A save that fails changes nothing: the window keeps its file, its title and the shared
+    // folder, and the file on disk is as it was.
+    const auto previousFile = presetFile;
+    const auto previousTitle = presetTitle;
+    const auto previousDirectory = *lastDirectory;
+
+    if (! chooseSaveFile())
+        return false;
+
+    if (! writePresetFile (presetFile))
+    {
+        presetFile = previousFile;
+        presetTitle = previousTitle;
+        *lastDirectory = previousDirectory;
+        return false;
+    }
+
+    updateTitle();
+    return true;
+}
+
+bool EditorWindow::writePresetFile (const juce::File& file)
+{
+    if (engine->savePresetFile (file))
+        return true;
+
+    showFileError ("Error Saving " + file.getFileName() + "\r\n" + " File Could Not Be Saved");
+    return false;
+}
+
+bool EditorWindow::chooseSaveFile()
+{
+    const auto chosen = filePanel->chooseFileToSave ("Select Filename to save", *lastDirectory,
+                                                     engine->getPresetFileWildcard());
+
+    if (chosen == juce::File())
+        return false;
+
+    presetFile = chosen;
+    presetTitle = chosen.getFileNameWithoutExtension();
+    *lastDirectory = chosen.getParentDirectory();
+    return true;
+}
+
+bool EditorWindow::loadFromFileChooser()
+{
+    const auto chosen = filePanel->chooseFileToOpen ("Select Filename to open", *lastDirectory,
+                                                     engine->getPresetFileWildcard());
+
+    if (chosen == juce::File())
+        return false;
+
+    return loadFile (chosen);
+}
+
+bool EditorWindow::loadFile (const juce::File& file)
+{
+    if (! engine->loadPresetFile (file))
+    {
+        presetFileError (file.getFileName());
+        return false;
+    }
+
+    setName (getApplicationName() + " - " + file.getFileNameWithoutExtension());
+    return true;
+}
+
+void EditorWindow::updateTitle()
+{
+    setName (getApplicationName() + " - " + presetTitle);
+}
+
+//==============================================================================
+void EditorWindow::setFilePanel (FilePanel* panel)
+{
+    filePanel = panel != nullptr ? panel : &SystemFilePanel::getInstance();
+}
+
+void EditorWindow::showMenuBar (juce::MenuBarModel* model)
+{
+    auto* page = getContentComponent();
+    const auto pageWidth = page->getWidth(), pageHeight = page->getHeight();
+
+    setMenuBar (model);
+    setContentComponentSize (pageWidth, pageHeight);
+}
+
+juce::String EditorWindow::getApplicationName()
+{
+    if (auto* application = juce::JUCEApplicationBase::getInstance())
+        return application->getApplicationName();
+
+    return ApplicationInfo::name;
+}

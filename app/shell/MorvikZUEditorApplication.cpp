@@ -1,0 +1,280 @@
+#include "shell/MorvikZUEditorApplication.h"
+
+#include "shell/ApplicationInfo.h"
+#include "shell/CommandTable.h"
+#include "platform/SystemFilePanel.h"
+#include "editor/EditorComponent.h"
+#include "editor/TabSelectorButtons.h"
+
+#include <cstdio>
+
+namespace
+{
+    // Text that names no file: nothing, blanks, or an option.
+    bool namesNoFile (const juce::String& text)
+    {
+        const auto trimmed = text.trim();
+        return trimmed.isEmpty() || trimmed.startsWith ("-");
+    }
+
+    // The file a text names once its enclosing quotes are dropped; a relative name is taken
+    // from the current folder.
+    juce::File fileNamedBy (const juce::String& text)
+    {
+        const auto name = text.unquoted();
+        return name.isEmpty() ? juce::File() : juce::File::getCurrentWorkingDirectory().getChildFile (name);
+    }
+}
+
+MorvikZUEditorApplication::MorvikZUEditorApplication (juce::uint8 productIdToUse, int numKnobsToUse, int numPadsToUse,
+                                                      int numSwitchesToUse, juce::uint8 numKeysToUse,
+                                                      juce::uint8 maxOctaveToUse, const juce::String& wildcard)
+    : productId (productIdToUse),
+      numKnobs (numKnobsToUse),
+      numPads (numPadsToUse),
+      numSwitches (numSwitchesToUse),
+      numKeys (numKeysToUse),
+      maxOctave (maxOctaveToUse),
+      presetFileWildcard (wildcard),
+      filePanel (&SystemFilePanel::getInstance())
+{
+}
+
+MorvikZUEditorApplication::~MorvikZUEditorApplication()
+{
+    instanceGuard.reset();
+    aboutWindow = nullptr;
+    deviceManagerWindow = nullptr;
+    menuModel.reset();
+    commandManager.reset();
+    windowManager.reset();
+}
+
+const juce::String MorvikZUEditorApplication::getApplicationName()    { return ApplicationInfo::name; }
+const juce::String MorvikZUEditorApplication::getApplicationVersion() { return ApplicationInfo::version; }
+
+bool MorvikZUEditorApplication::moreThanOneInstanceAllowed()
+{
+   #if JUCE_LINUX || JUCE_BSD
+    // JUCE's lock here is one file in /var/tmp for the whole machine, which would keep a second
+    // user from starting the editor, and it never forwards a second launch's command line.
+    // initialiseApp keeps one instance per user with SingleInstanceGuard instead.
+    return true;
+   #else
+    return false;
+   #endif
+}
+
+#if JUCE_LINUX || JUCE_BSD
+bool MorvikZUEditorApplication::initialiseApp()
+{
+    instanceGuard = std::make_unique<SingleInstanceGuard> (SingleInstanceGuard::defaultFolder (getApplicationName()));
+
+    // The running instance may have another current folder: a file goes over by its full path.
+    const auto commandLine = getCommandLineParameters();
+    const auto handed = namesNoFile (commandLine) ? commandLine
+                                                  : fileNamedBy (commandLine).getFullPathName().quoted();
+
+    switch (instanceGuard->start (handed, *this))
+    {
+        case SingleInstanceGuard::Outcome::handedOver:
+            return false;   // JUCE then shuts down with the return value 0
+
+        case SingleInstanceGuard::Outcome::unavailable:
+            std::fprintf (stderr, "%s: %s; starting without the single-instance check\n",
+                          getApplicationName().toRawUTF8(), instanceGuard->getProblem().toRawUTF8());
+            instanceGuard.reset();
+            break;
+
+        case SingleInstanceGuard::Outcome::firstInstance:
+            break;
+    }
+
+    // What JUCEApplication's own override adds to this is for macOS only.
+    return juce::JUCEApplicationBase::initialiseApp();
+}
+
+void MorvikZUEditorApplication::commandLineReceived (const juce::String& commandLine)
+{
+    anotherInstanceStarted (commandLine);
+}
+#endif
+
+void MorvikZUEditorApplication::initialise (const juce::String& commandLine)
+{
+    commandManager = std::make_unique<juce::ApplicationCommandManager>();
+    menuModel = std::make_unique<MainMenuModel> (commandManager.get());
+    commandManager->registerAllCommandsForTarget (this);
+    windowManager = std::make_unique<WindowManager> (commandManager.get(), &lastDirectory);
+    extraAppleMenuItems = MainMenuModel::createAppleMenu (commandManager.get());
+
+   #if JUCE_MAC
+    juce::MenuBarModel::setMacMainMenu (menuModel.get(), &extraAppleMenuItems, {});
+   #else
+    // No global menu bar: every editor window shows the menus in a bar of its own.
+    windowManager->setMainMenu (menuModel.get());
+   #endif
+
+    if (namesNoFile (commandLine))
+        newWindow();
+    else
+        anotherInstanceStarted (commandLine);
+
+    juce::LookAndFeel::getDefaultLookAndFeel().setUsingNativeAlertWindows (true);
+}
+
+void MorvikZUEditorApplication::shutdown()
+{
+   #if JUCE_MAC
+    juce::MenuBarModel::setMacMainMenu (nullptr, nullptr, {});
+   #else
+    if (windowManager != nullptr)
+        windowManager->setMainMenu (nullptr);
+   #endif
+
+    menuModel.reset();
+}
+
+void MorvikZUEditorApplication::anotherInstanceStarted (const juce::String& commandLine)
+{
+    if (windowManager == nullptr)
+        return;
+
+    // A bare second launch asks for the editor, not for a file.
+    if (namesNoFile (commandLine))
+    {
+        if (windowManager->getNumWindows() == 0)
+            newWindow();
+        else
+            windowManager->bringAllToFront();
+
+        return;
+    }
+
+    const auto file = fileNamedBy (commandLine);
+
+    if (windowManager->getNumWindows() == 0)
+        newWindowWithFile (file);
+    else
+        windowManager->openFileInActiveWindow (file);
+}
+
+void MorvikZUEditorApplication::systemRequestedQuit()
+{
+    delete aboutWindow.get();
+    delete deviceManagerWindow.get();
+    quit();
+}
+
+//==============================================================================
+void MorvikZUEditorApplication::getCommandInfo (juce::CommandID commandID, juce::ApplicationCommandInfo& result)
+{
+    if (CommandTable::getApplicationCommands().contains (commandID))
+        CommandTable::getCommandInfo (commandID, result);
+}
+
+void MorvikZUEditorApplication::getAllCommands (juce::Array<juce::CommandID>& commands)
+{
+    commands.addArray (CommandTable::getApplicationCommands());
+}
+
+bool MorvikZUEditorApplication::perform (const juce::ApplicationCommandTarget::InvocationInfo& info)
+{
+    switch (info.commandID)
+    {
+        case newWindowCommand:        newWindow(); break;
+        case openCommand:             openFile(); break;
+        case quitCommand:             systemRequestedQuit(); break;
+        case aboutCommand:            showAboutWindow(); break;
+        case deviceSetupCommand:      showDeviceManagerWindow(); break;
+        case openUserGuideCommand:    openUserGuide(); break;
+
+        case minimizeCommand:
+            if (windowManager != nullptr)
+                windowManager->minimiseActiveWindow();
+            break;
+
+        case bringAllToFrontCommand:
+            if (windowManager != nullptr)
+                windowManager->bringAllToFront();
+            break;
+
+        default:   // Close Window reaches the application only when no editor window has the focus
+            break;
+    }
+
+    return true;
+}
+
+//==============================================================================
+EditorWindow* MorvikZUEditorApplication::newWindow()
+{
+    if (windowManager == nullptr)
+        return nullptr;
+
+    ZUEditorEngine::Ptr engine = new ZUEditorEngine (productId, midiManager, presetFileWildcard,
+                                                     (juce::uint8) (numKeys - 1), maxOctave,
+                                                     numKnobs, numPads, numSwitches);
+    // The page takes ownership of both selectors.
+    auto editor = std::make_unique<EditorComponent> (new TabSelectorButtons(), createProductImageSelector().release(),
+                                                     engine, numKnobs, numPads, numSwitches);
+
+    // After the page is built, so that its controllers, already listening, hear every value.
+    juce::Array<juce::uint8> dump (static_cast<const juce::uint8*> (getDefaultPresetData()), getDefaultPresetSize());
+    engine->loadPresetData (dump);
+
+    return windowManager->createWindow (std::move (editor), engine, {});
+}
+
+EditorWindow* MorvikZUEditorApplication::newWindowWithFile (const juce::File& file)
+{
+    auto* window = newWindow();
+
+    if (window != nullptr)
+        window->loadFile (file);
+
+    return window;
+}
+
+void MorvikZUEditorApplication::openFile()
+{
+    const auto chosen = filePanel->chooseFileToOpen ("Select Filename to open", lastDirectory, presetFileWildcard);
+
+    if (chosen != juce::File())
+        newWindowWithFile (chosen);
+}
+
+void MorvikZUEditorApplication::setFilePanel (FilePanel* panel)
+{
+    filePanel = panel != nullptr ? panel : &SystemFilePanel::getInstance();
+}
+
+juce::File MorvikZUEditorApplication::getUserGuideFile()
+{
+    return juce::File ("/Documents/" + juce::String ("Morvik/ZU") + juce::String ((int) numKeys) + " Editor/"
+                       + getUserGuideFileName());
+}
+
+void MorvikZUEditorApplication::openUserGuide()
+{
+    const auto guide = getUserGuideFile();
+
+    if (guide.exists())
+        guide.startAsProcess();
+    else
+        juce::NativeMessageBox::showMessageBox (juce::MessageBoxIconType::NoIcon, getApplicationName(),
+                                                "Unable to find User Guide: \r\n" + guide.getFullPathName());
+}
+
+void MorvikZUEditorApplication::showAboutWindow()
+{
+    if (aboutWindow == nullptr)
+        aboutWindow = new AboutWindow (getAboutImage());
+}
+
+void MorvikZUEditorApplication::showDeviceManagerWindow()
+{
+    if (deviceManagerWindow == nullptr)
+        deviceManagerWindow = new DeviceManagerWindow ("ZU" + juce::String ((int) numKeys) + " Editor Device Manager",
+                                                       midiManager);
+}

@@ -1,0 +1,105 @@
+#include "shell/WindowManager.h"
+
+WindowManager::WindowManager (juce::ApplicationCommandManager* manager, juce::File* sharedLastDirectory)
+    : lastDirectory (sharedLastDirectory), commandManager (manager)
+{
+}
+
+WindowManager::~WindowManager()
+{
+    while (! windows.isEmpty())
+        windows.removeLast();
+}
+
+EditorWindow* WindowManager::createWindow (std::unique_ptr<EditorComponent> editor, ZUEditorEngine::Ptr engine,
+                                           const juce::String& name)
+{
+    juce::String title;
+
+    if (name.isEmpty())
+        title = EditorWindow::getApplicationName() + " - Untitled " + juce::String (++untitledCount);
+    else
+        title = EditorWindow::getApplicationName() + " - " + name;
+
+    auto window = std::make_unique<EditorWindow> (title, std::move (editor), engine, lastDirectory, this);
+    engine->addListener (window.get());
+    showNewWindow (window.get());
+    return windows.add (window.release());
+}
+
+void WindowManager::showNewWindow (EditorWindow* window)
+{
+    if (menuBar != nullptr)
+        window->showMenuBar (menuBar.get());
+
+    // Cascaded from the number of windows open now, the new one not among them yet.
+    const int n = windows.size();
+    window->setTopLeftPosition (15 + 15 * n, 60 + 15 * n);
+    window->setVisible (true);
+    window->addToDesktop();
+    commandManager->registerAllCommandsForTarget (window);
+    window->addKeyListener (commandManager->getKeyMappings());
+    window->addCloseListener (this);
+}
+
+void WindowManager::windowClosed (juce::TopLevelWindow* window)
+{
+    const int index = windows.indexOf (dynamic_cast<EditorWindow*> (window));
+
+    if (index >= 0)
+        windows.remove (index);
+}
+
+void WindowManager::minimiseActiveWindow()
+{
+    for (auto* window : windows)
+    {
+        if (window->isActiveWindow())
+        {
+            window->setMinimised (true);
+            return;
+        }
+    }
+}
+
+void WindowManager::bringAllToFront()
+{
+    for (auto* window : windows)
+    {
+        window->setMinimised (false);
+        window->toFront (true);
+    }
+}
+
+void WindowManager::openFileInActiveWindow (const juce::File& file)
+{
+    for (auto* window : windows)
+    {
+        if (window->isActiveWindow())
+        {
+            window->loadFile (file);
+            return;
+        }
+    }
+}
+
+int WindowManager::getNumWindows()
+{
+    return windows.size();
+}
+
+void WindowManager::setMainMenu (MainMenuModel* mainMenu)
+{
+   #if JUCE_MAC
+    juce::ignoreUnused (mainMenu);
+   #else
+    auto newBar = mainMenu != nullptr
+                    ? std::make_unique<ApplicationMenuBarModel> (*mainMenu, commandManager, EditorWindow::getApplicationName())
+                    : nullptr;
+
+    for (auto* window : windows)
+        window->showMenuBar (newBar.get());
+
+    menuBar = std::move (newBar);
+   #endif
+}
