@@ -9,7 +9,7 @@ packages=(
     libasound2-dev libfreetype-dev libfontconfig1-dev libpng-dev libjpeg-dev zlib1g-dev
     libx11-dev libxrandr-dev libxinerama-dev libxcursor-dev libxext-dev
     fonts-dejavu-core fonts-dejavu-extra
-    xvfb xauth
+    xvfb xauth openbox
     xdotool imagemagick x11-utils
     desktop-file-utils shared-mime-info xdg-utils libglib2.0-bin
 )

@@ -20,6 +20,10 @@ run_suite() {
     if [ -n "$(ctest --test-dir "$dir" -L x11 -N | grep -E '^ +Test +#')" ]; then
         xvfb-run -a -s "-screen 0 1600x1000x24" ctest --test-dir "$dir" -L x11 --output-on-failure --timeout 600
     fi
+    if [ -n "$(ctest --test-dir "$dir" -L wm -N | grep -E '^ +Test +#')" ]; then
+        xvfb-run -a -s "-screen 0 1600x1000x24" tests/support/with-window-manager.sh \
+            ctest --test-dir "$dir" -L wm --output-on-failure --timeout 600
+    fi
 }
 
 run_suite build/debug
