@@ -16,9 +16,7 @@ namespace
     const char* const lockName = "instance.lock";
     const char acknowledgement = 'k';
 
-    // A launch waits this long for the running instance to listen (it may be starting) and then
-    // to take the command line; a peer has as long to send its command line.
-    constexpr int answerTimeoutMs = 10000;
+    // A peer has this long to send its command line.
     constexpr int peerTimeoutMs = 5000;
 
     juce::String systemError (const juce::String& what)
@@ -125,8 +123,8 @@ juce::File SingleInstanceGuard::defaultFolder (const juce::String& applicationNa
     return juce::File (temporary).getChildFile (name + "-" + juce::String ((juce::uint32) geteuid()));
 }
 
-SingleInstanceGuard::SingleInstanceGuard (const juce::File& folderToUse)
-    : juce::Thread ("Single instance"), folder (folderToUse)
+SingleInstanceGuard::SingleInstanceGuard (const juce::File& folderToUse, int answerTimeout)
+    : juce::Thread ("Single instance"), folder (folderToUse), answerTimeoutMs (answerTimeout)
 {
 }
 
@@ -249,12 +247,24 @@ bool SingleInstanceGuard::listen()
 
 SingleInstanceGuard::Outcome SingleInstanceGuard::handOver (const juce::String& commandLine)
 {
+    // From here on an instance holds the lock: whatever goes wrong, this launch must not become
+    // a second one.
+    const auto text = commandLine.toStdString();
+
+    if (text.size() > (size_t) maxCommandLineBytes)
+    {
+        problem = "the command line is too long to hand over to the running instance ("
+                    + juce::String ((juce::int64) text.size()) + " bytes, at most "
+                    + juce::String (maxCommandLineBytes) + ")";
+        return Outcome::refused;
+    }
+
     sockaddr_un address;
 
     if (! makeAddress (getSocketFile(), address))
     {
         problem = "the path " + getSocketFile().getFullPathName() + " is too long for a local socket";
-        return Outcome::unavailable;
+        return Outcome::refused;
     }
 
     const auto deadline = juce::Time::getMillisecondCounter() + (juce::uint32) answerTimeoutMs;
@@ -276,7 +286,7 @@ SingleInstanceGuard::Outcome SingleInstanceGuard::handOver (const juce::String& 
         {
             errno = error;
             problem = systemError ("the running instance does not answer on " + getSocketFile().getFullPathName());
-            return Outcome::unavailable;
+            return Outcome::refused;
         }
 
         poll (nullptr, 0, 20);
@@ -286,13 +296,11 @@ SingleInstanceGuard::Outcome SingleInstanceGuard::handOver (const juce::String& 
     {
         closeFd (fd);
         problem = getSocketFile().getFullPathName() + " is served by another user";
-        return Outcome::unavailable;
+        return Outcome::refused;
     }
 
-    const auto text = commandLine.toStdString();
     char answer = 0;
-    const auto taken = text.size() <= (size_t) maxCommandLineBytes
-                    && sendAll (fd, text.data(), text.size())
+    const auto taken = sendAll (fd, text.data(), text.size())
                     && shutdown (fd, SHUT_WR) == 0
                     && waitReadable (fd, -1, deadline)
                     && read (fd, &answer, 1) == 1
@@ -301,8 +309,9 @@ SingleInstanceGuard::Outcome SingleInstanceGuard::handOver (const juce::String& 
 
     if (! taken)
     {
-        problem = "the running instance did not take the command line";
-        return Outcome::unavailable;
+        problem = "the running instance did not take the command line (it refuses text that is not valid UTF-8, "
+                  "and answers within " + juce::String (answerTimeoutMs) + " ms)";
+        return Outcome::refused;
     }
 
     return Outcome::handedOver;

@@ -28,7 +28,8 @@ public:
     {
         firstInstance,   // this process is the running instance and listens
         handedOver,      // a running instance of this user took the command line
-        unavailable      // neither: no safe folder, or the running instance did not answer
+        refused,         // an instance runs but did not take it: too long, no answer, not ours
+        unavailable      // neither: no safe folder or lock, so whether one runs is unknown
     };
 
     static constexpr int maxCommandLineBytes = 16384;
@@ -39,8 +40,9 @@ public:
     // blanks as dashes.
     static juce::File defaultFolder (const juce::String& applicationName);
 
-    // Nothing happens before start(). The folder is created (mode 0700) when missing.
-    explicit SingleInstanceGuard (const juce::File& folder);
+    // Nothing happens before start(). The folder is created (mode 0700) when missing. A later
+    // launch waits answerTimeoutMs for the running instance to listen and take its command line.
+    explicit SingleInstanceGuard (const juce::File& folder, int answerTimeoutMs = 10000);
 
     // Stops listening; command lines not yet handed to the listener are dropped. Message thread.
     ~SingleInstanceGuard() override;
@@ -49,7 +51,7 @@ public:
     // runs and waits for its acknowledgement. The listener must outlive the guard.
     Outcome start (const juce::String& commandLine, Listener& listener);
 
-    // Why start() gave unavailable, for the user; empty otherwise.
+    // Why start() gave refused or unavailable, for the user; empty otherwise.
     juce::String getProblem() const { return problem; }
 
     juce::File getSocketFile() const;
@@ -64,6 +66,7 @@ private:
     void serve (int connection);
 
     const juce::File folder;
+    const int answerTimeoutMs;
     juce::String problem;
     Listener* listener = nullptr;
 

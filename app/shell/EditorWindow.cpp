@@ -48,6 +48,17 @@ void EditorWindow::closeButtonPressed()
     }
 }
 
+void EditorWindow::activeWindowStatusChanged()
+{
+    juce::DocumentWindow::activeWindowStatusChanged();
+
+    // Message thread only, as every window's activation.
+    static juce::uint32 activations = 0;
+
+    if (isActiveWindow())
+        lastActivation = ++activations;
+}
+
 void EditorWindow::addCloseListener (WindowCloseListener* listener)
 {
     if (listener != nullptr)
@@ -183,27 +194,52 @@ bool EditorWindow::writePresetFile (const juce::File& file)
 
 bool EditorWindow::chooseSaveFile()
 {
-    const auto chosen = filePanel->chooseFileToSave ("Select Filename to save", *lastDirectory,
-                                                     engine->getPresetFileWildcard());
+    const auto chosen = askFilePanel (true, "Select Filename to save");
 
-    if (chosen == juce::File())
-        return false;
+    if (! chosen.has_value())
+        return false;   // this window may be gone: touch nothing
 
-    presetFile = chosen;
-    presetTitle = chosen.getFileNameWithoutExtension();
-    *lastDirectory = chosen.getParentDirectory();
+    presetFile = *chosen;
+    presetTitle = chosen->getFileNameWithoutExtension();
+    *lastDirectory = chosen->getParentDirectory();
     return true;
 }
 
 bool EditorWindow::loadFromFileChooser()
 {
-    const auto chosen = filePanel->chooseFileToOpen ("Select Filename to open", *lastDirectory,
-                                                     engine->getPresetFileWildcard());
+    const auto chosen = askFilePanel (false, "Select Filename to open");
+
+    if (! chosen.has_value())
+        return false;   // this window may be gone: touch nothing
+
+    return loadFile (*chosen);
+}
+
+std::optional<juce::File> EditorWindow::askFilePanel (bool save, const juce::String& title)
+{
+    // The message loop goes on while the panel is up: its keys would open a second one.
+    if (filePanelOpen)
+        return std::nullopt;
+
+    juce::Component::SafePointer<EditorWindow> self (this);
+    const auto start = *lastDirectory;
+    const auto pattern = engine->getPresetFileWildcard();
+    auto* panel = filePanel;
+
+    filePanelOpen = true;
+    const auto chosen = save ? panel->chooseFileToSave (title, start, pattern, this)
+                             : panel->chooseFileToOpen (title, start, pattern, this);
+
+    // Closed while its panel was up: the answer is for a window that is gone.
+    if (self == nullptr)
+        return std::nullopt;
+
+    filePanelOpen = false;
 
     if (chosen == juce::File())
-        return false;
+        return std::nullopt;
 
-    return loadFile (chosen);
+    return chosen;
 }
 
 bool EditorWindow::loadFile (const juce::File& file)

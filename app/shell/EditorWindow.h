@@ -10,6 +10,8 @@
 
 #include "ZUEditorEngine.h"
 
+#include <optional>
+
 // The window of one open preset: its editor page and engine, the seven window commands, the
 // main page's four buttons, preset files, the get and send dialogs and the error boxes. The
 // WindowManager places, shows and deletes it; the window never deletes itself.
@@ -61,10 +63,19 @@ public:
     // Shows the menu bar inside the window (null removes it), keeping the page's size.
     void showMenuBar (juce::MenuBarModel* model);
 
+    // When this window last became the active one, counted over all editor windows; 0: never.
+    juce::uint32 getLastActivation() const noexcept { return lastActivation; }
+
     // The running application's name, or the program's own when no application object exists.
     static juce::String getApplicationName();
 
+protected:
+    void activeWindowStatusChanged() override;
+
 private:
+    // The file chosen in this window's panel; nothing when the user cancelled, when a panel of
+    // this window is up already, or when the window was deleted while its panel was up.
+    std::optional<juce::File> askFilePanel (bool save, const juce::String& title);
     void showFileError (const juce::String& message);
     // A write that fails shows the "File Error" box.
     bool writePresetFile (const juce::File& file);
@@ -79,6 +90,8 @@ private:
     juce::WeakReference<MidiErrorAlertWindow> midiErrorAlert;
     juce::WeakReference<FileErrorAlertWindow> fileErrorAlert;
     FilePanel* filePanel;
+    bool filePanelOpen = false;
+    juce::uint32 lastActivation = 0;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (EditorWindow)
 };

@@ -2,6 +2,7 @@
 
 #include "shell/ApplicationInfo.h"
 #include "shell/CommandTable.h"
+#include "platform/DocumentOpener.h"
 #include "platform/SystemFilePanel.h"
 #include "editor/EditorComponent.h"
 #include "editor/TabSelectorButtons.h"
@@ -24,6 +25,26 @@ namespace
         const auto name = text.unquoted();
         return name.isEmpty() ? juce::File() : juce::File::getCurrentWorkingDirectory().getChildFile (name);
     }
+
+    // Several files go over in one text, a line each: the running instance may have another
+    // current folder, so each as its full path, quoted.
+    juce::String handOverTextFor (const juce::StringArray& names)
+    {
+        juce::StringArray lines;
+
+        for (const auto& name : names)
+            lines.add (fileNamedBy (name).getFullPathName().quoted());
+
+        return lines.joinIntoString ("\n");
+    }
+
+    juce::StringArray namesIn (const juce::String& text)
+    {
+        juce::StringArray names;
+        names.addTokens (text, "\n", {});
+        names.removeEmptyStrings (false);
+        return names;
+    }
 }
 
 MorvikZUEditorApplication::MorvikZUEditorApplication (juce::uint8 productIdToUse, int numKnobsToUse, int numPadsToUse,
@@ -38,6 +59,7 @@ MorvikZUEditorApplication::MorvikZUEditorApplication (juce::uint8 productIdToUse
       presetFileWildcard (wildcard),
       filePanel (&SystemFilePanel::getInstance())
 {
+    juce::LookAndFeel::setDefaultLookAndFeel (&desktopLook);
 }
 
 MorvikZUEditorApplication::~MorvikZUEditorApplication()
@@ -48,6 +70,7 @@ MorvikZUEditorApplication::~MorvikZUEditorApplication()
     menuModel.reset();
     commandManager.reset();
     windowManager.reset();
+    juce::LookAndFeel::setDefaultLookAndFeel (nullptr);
 }
 
 const juce::String MorvikZUEditorApplication::getApplicationName()    { return ApplicationInfo::name; }
@@ -70,15 +93,35 @@ bool MorvikZUEditorApplication::initialiseApp()
 {
     instanceGuard = std::make_unique<SingleInstanceGuard> (SingleInstanceGuard::defaultFolder (getApplicationName()));
 
-    // The running instance may have another current folder: a file goes over by its full path.
     const auto commandLine = getCommandLineParameters();
-    const auto handed = namesNoFile (commandLine) ? commandLine
-                                                  : fileNamedBy (commandLine).getFullPathName().quoted();
+    const auto names = getCommandLineParameterArray();
+
+    if (! namesNoFile (commandLine))
+    {
+        for (const auto& name : names)
+        {
+            if (name.containsAnyOf ("\r\n"))
+            {
+                std::fprintf (stderr, "%s: a file name with a line break cannot be opened: %s\n",
+                              getApplicationName().toRawUTF8(), name.quoted().toRawUTF8());
+                setApplicationReturnValue (1);
+                return false;
+            }
+        }
+    }
+
+    const auto handed = namesNoFile (commandLine) ? commandLine : handOverTextFor (names);
 
     switch (instanceGuard->start (handed, *this))
     {
         case SingleInstanceGuard::Outcome::handedOver:
             return false;   // JUCE then shuts down with the return value 0
+
+        case SingleInstanceGuard::Outcome::refused:
+            // An editor runs already: a second one would fight it for the MIDI ports.
+            std::fprintf (stderr, "%s: %s\n", getApplicationName().toRawUTF8(), instanceGuard->getProblem().toRawUTF8());
+            setApplicationReturnValue (1);
+            return false;
 
         case SingleInstanceGuard::Outcome::unavailable:
             std::fprintf (stderr, "%s: %s; starting without the single-instance check\n",
@@ -115,8 +158,15 @@ void MorvikZUEditorApplication::initialise (const juce::String& commandLine)
     windowManager->setMainMenu (menuModel.get());
    #endif
 
+    // Without a menu bar outside the editor windows, a process without one could not be reached.
+    windowManager->onLastWindowClosed = [this] { systemRequestedQuit(); };
+
+    // The program's own launch gives its files one by one; a command line from elsewhere is
+    // one name.
     if (namesNoFile (commandLine))
         newWindow();
+    else if (commandLine == getCommandLineParameters())
+        openFiles (getCommandLineParameterArray());
     else
         anotherInstanceStarted (commandLine);
 
@@ -151,12 +201,19 @@ void MorvikZUEditorApplication::anotherInstanceStarted (const juce::String& comm
         return;
     }
 
-    const auto file = fileNamedBy (commandLine);
+    openFiles (namesIn (commandLine));
+}
 
-    if (windowManager->getNumWindows() == 0)
-        newWindowWithFile (file);
-    else
-        windowManager->openFileInActiveWindow (file);
+void MorvikZUEditorApplication::openFiles (const juce::StringArray& names)
+{
+    for (int i = 0; i < names.size(); ++i)
+    {
+        const auto file = fileNamedBy (names[i]);
+
+        // The first goes where a single file goes; each further one into a new window, as Open does.
+        if (i > 0 || windowManager->openFileInActiveWindow (file) == nullptr)
+            newWindowWithFile (file);
+    }
 }
 
 void MorvikZUEditorApplication::systemRequestedQuit()
@@ -231,16 +288,25 @@ EditorWindow* MorvikZUEditorApplication::newWindowWithFile (const juce::File& fi
     auto* window = newWindow();
 
     if (window != nullptr)
+    {
         window->loadFile (file);
+        window->toFront (true);   // also when another program has the focus
+    }
 
     return window;
 }
 
 void MorvikZUEditorApplication::openFile()
 {
-    const auto chosen = filePanel->chooseFileToOpen ("Select Filename to open", lastDirectory, presetFileWildcard);
+    // The message loop goes on while the panel is up: a second Open would stack a second panel.
+    if (openPanelUp)
+        return;
 
-    if (chosen != juce::File())
+    openPanelUp = true;
+    const auto chosen = filePanel->chooseFileToOpen ("Select Filename to open", lastDirectory, presetFileWildcard, nullptr);
+    openPanelUp = false;
+
+    if (chosen != juce::File() && ! juce::MessageManager::getInstance()->hasStopMessageBeenSent())
         newWindowWithFile (chosen);
 }
 
@@ -259,8 +325,9 @@ void MorvikZUEditorApplication::openUserGuide()
 {
     const auto guide = getUserGuideFile();
 
+    // Opened, never run: JUCE's startAsProcess would run a guide that has its execute bit.
     if (guide.exists())
-        guide.startAsProcess();
+        DocumentOpener::openWithDefaultViewer (guide);
     else
         juce::NativeMessageBox::showMessageBox (juce::MessageBoxIconType::NoIcon, getApplicationName(),
                                                 "Unable to find User Guide: \r\n" + guide.getFullPathName());

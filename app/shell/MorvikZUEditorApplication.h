@@ -3,6 +3,7 @@
 #include "dialogs/AboutWindow.h"
 #include "dialogs/DeviceManagerWindow.h"
 #include "shell/EditorWindow.h"
+#include "platform/DesktopLook.h"
 #include "platform/FilePanel.h"
 #include "shell/MainMenuModel.h"
 #include "platform/SingleInstanceGuard.h"
@@ -32,7 +33,9 @@ public:
     void shutdown() override;
     // A second launch's command line or a file the system asks to open. Text that is empty,
     // blank or begins with "-" names no file: it opens an untitled window when none is open and
-    // brings the editor windows to the front otherwise.
+    // brings the editor windows to the front otherwise. Otherwise each line names a file: the
+    // first goes into the active editor window, else the one last active, else a new one; each
+    // further one into a new window.
     void anotherInstanceStarted (const juce::String& commandLine) override;
     void systemRequestedQuit() override;
 
@@ -71,7 +74,10 @@ private:
    #endif
 
     EditorWindow* newWindowWithFile (const juce::File& file);
+    void openFiles (const juce::StringArray& names);
 
+    // First, so that it outlives every window that draws with it.
+    DesktopLook desktopLook;
     juce::PopupMenu extraAppleMenuItems;
     juce::uint8 productId;
     juce::File lastDirectory;
@@ -89,6 +95,7 @@ private:
     juce::String presetFileWildcard;
 
     FilePanel* filePanel;
+    bool openPanelUp = false;
     // Declared last so that it stops listening before anything else of the application goes.
     std::unique_ptr<SingleInstanceGuard> instanceGuard;
 

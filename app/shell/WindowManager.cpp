@@ -46,8 +46,13 @@ void WindowManager::windowClosed (juce::TopLevelWindow* window)
 {
     const int index = windows.indexOf (dynamic_cast<EditorWindow*> (window));
 
-    if (index >= 0)
-        windows.remove (index);
+    if (index < 0)
+        return;
+
+    windows.remove (index);
+
+    if (windows.isEmpty() && onLastWindowClosed != nullptr)
+        onLastWindowClosed();
 }
 
 void WindowManager::minimiseActiveWindow()
@@ -71,16 +76,30 @@ void WindowManager::bringAllToFront()
     }
 }
 
-void WindowManager::openFileInActiveWindow (const juce::File& file)
+EditorWindow* WindowManager::openFileInActiveWindow (const juce::File& file)
 {
+    EditorWindow* target = nullptr;
+
     for (auto* window : windows)
     {
         if (window->isActiveWindow())
         {
-            window->loadFile (file);
-            return;
+            target = window;
+            break;
         }
+
+        if (window->getLastActivation() > (target != nullptr ? target->getLastActivation() : 0))
+            target = window;
     }
+
+    if (target != nullptr)
+    {
+        target->loadFile (file);
+        target->setMinimised (false);
+        target->toFront (true);
+    }
+
+    return target;
 }
 
 int WindowManager::getNumWindows()

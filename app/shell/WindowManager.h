@@ -25,8 +25,10 @@ public:
 
     void minimiseActiveWindow();
     void bringAllToFront();
-    // The file goes to the first active window; without one it is dropped.
-    void openFileInActiveWindow (const juce::File& file);
+    // The file goes to the first active window, else to the one last active, which comes to the
+    // front: when a file comes from the file manager or a terminal, no editor window is active.
+    // Gives that window, or null when no window was ever active (the file is not loaded then).
+    EditorWindow* openFileInActiveWindow (const juce::File& file);
     int getNumWindows();
 
     // Where the system has no global menu bar, every editor window shows the main menus in its
@@ -34,6 +36,9 @@ public:
     // main menus are deleted. The model is not owned. Does nothing on macOS, where the
     // application installs the main menu itself.
     void setMainMenu (MainMenuModel* mainMenu);
+
+    // Called once the last open window has been closed and deleted (not by the destructor).
+    std::function<void()> onLastWindowClosed;
 
 private:
     juce::OwnedArray<EditorWindow> windows;

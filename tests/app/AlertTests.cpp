@@ -3,6 +3,7 @@
 
 #include "dialogs/FileErrorAlertWindow.h"
 #include "dialogs/MidiErrorAlertWindow.h"
+#include "platform/DesktopLook.h"
 
 #include "DisplayTest.h"
 
@@ -96,4 +97,51 @@ TEST_F (AlertTest, FileErrorShowsTheGivenMessageAndGoesWithTheBox)
 
     dismiss (*alert);
     EXPECT_EQ (watcher.get(), nullptr);
+}
+
+namespace
+{
+    // Rows of the picture holding text (dark pixels on the light box), as bands of rows.
+    int textBandsIn (const juce::Image& picture, int bottom)
+    {
+        int bands = 0;
+        bool inBand = false;
+
+        for (int y = 0; y < bottom; ++y)
+        {
+            bool dark = false;
+
+            for (int x = 4; x < picture.getWidth() - 4 && ! dark; ++x)
+                dark = picture.getPixelAt (x, y).getBrightness() < 0.4f;
+
+            bands += dark && ! inBand ? 1 : 0;
+            inBand = dark;
+        }
+
+        return bands;
+    }
+}
+
+// In the program's light look, the box is as wide as its longest line, so its lines break where
+// the message breaks them: the title and three lines, no word left alone on a fourth.
+TEST_F (AlertTest, MidiErrorBoxInTheDesktopLookShowsTitleAndThreeWholeLines)
+{
+    DesktopLook look;
+    juce::LookAndFeel::setDefaultLookAndFeel (&look);
+
+    new MidiErrorAlertWindow();
+    auto* alert = waitForAlert();
+    ASSERT_NE (dynamic_cast<DesktopAlertWindow*> (alert), nullptr);
+
+    const auto picture = alert->createComponentSnapshot (alert->getLocalBounds());
+    EXPECT_EQ (textBandsIn (picture, buttonsOf (*alert).front()->getY()), 4);
+    EXPECT_GE (picture.getPixelAt (alert->getWidth() / 2, 4).getBrightness(), 0.9f);   // light, not JUCE's dark grey
+
+    // Centred on the screen, and its button centred in it.
+    const auto screen = juce::Desktop::getInstance().getDisplays().getPrimaryDisplay()->totalArea;
+    EXPECT_NEAR (alert->getBounds().getCentreX(), screen.getCentreX(), 1);
+    EXPECT_NEAR (buttonsOf (*alert).front()->getBounds().getCentreX(), alert->getWidth() / 2, 1);
+
+    dismiss (*alert);
+    juce::LookAndFeel::setDefaultLookAndFeel (nullptr);
 }

@@ -132,22 +132,14 @@ TEST_P (BareCommandLine, OpensOneUntitledWindowAtStart)
     EXPECT_EQ (shownAlert(), nullptr);
 }
 
-// A bare second launch asks for the editor: an untitled window when none is open, otherwise the
-// open ones come to the front; never a "File Error" box and never a second window.
-TEST_P (BareCommandLine, HandedOverOpensAWindowOnlyWhenNoneIsOpen)
+// A bare second launch asks for the editor: the open windows come to the front; never a "File
+// Error" box and never a second window.
+TEST_P (BareCommandLine, HandedOverBringsTheOpenWindowsToTheFront)
 {
     start ("");
     application->anotherInstanceStarted (GetParam().commandLine);
     runPostedMessages();
     EXPECT_EQ (editorTitles(), juce::StringArray (untitled1));
-    EXPECT_EQ (shownAlert(), nullptr);
-
-    shownWindows<EditorWindow>().getFirst()->closeButtonPressed();
-    ASSERT_TRUE (editorTitles().isEmpty());
-
-    application->anotherInstanceStarted (GetParam().commandLine);
-    runPostedMessages();
-    EXPECT_EQ (editorTitles(), juce::StringArray (juce::String (ApplicationInfo::name) + " - Untitled 2"));
     EXPECT_EQ (shownAlert(), nullptr);
 }
 
@@ -207,27 +199,156 @@ INSTANTIATE_TEST_SUITE_P (Application, RefusedFileAtStart, ::testing::Values (
     RefusedCase { "OneByteLong", 397 }),
     [] (const ::testing::TestParamInfo<RefusedCase>& c) { return std::string (c.param.name); });
 
-TEST_F (ApplicationTest, FileHandedOverWithNoWindowOpenGetsAWindowOfItsOwn)
+//==============================================================================
+// When a file comes from the file manager or a terminal, that program has the focus: no editor
+// window is active.
+namespace
+{
+    // Gives the window the keyboard focus and waits until the framework has marked it active
+    // (a bare X server gives the focus only to a window it has mapped: asked again until it holds).
+    bool activate (juce::TopLevelWindow& window)
+    {
+        for (int attempt = 0; attempt < 40; ++attempt)
+        {
+            window.toFront (true);
+
+            if (pumpUntil ([&] { return window.isActiveWindow(); }, 500))
+                return true;
+        }
+
+        return false;
+    }
+
+    // Stands in for the file manager or terminal that holds the focus.
+    struct FocusHolder final : juce::DocumentWindow
+    {
+        FocusHolder() : juce::DocumentWindow ("File manager", juce::Colours::black, 0, true)
+        {
+            setUsingNativeTitleBar (true);
+            setBounds (1300, 100, 200, 100);
+            setVisible (true);
+        }
+    };
+
+    // The editor windows' titles in any order: bringing a window to the front reorders them.
+    juce::StringArray sortedEditorTitles()
+    {
+        auto titles = editorTitles();
+        titles.sort (false);
+        return titles;
+    }
+
+    EditorWindow* editorTitled (const juce::String& title)
+    {
+        for (auto* window : shownWindows<EditorWindow>())
+            if (window->getName() == title)
+                return window;
+
+        return nullptr;
+    }
+
+    struct HandOverCase
+    {
+        const char* name;
+        // Which of the two windows "Untitled 1" and "Untitled 2" is active, the other having been
+        // active before; -1 for the focus elsewhere after window 1 was active. (A window that
+        // shows takes the focus, so the case of none ever active does not come about here.)
+        int active;
+        std::vector<const char*> expectedTitles;   // no JUCE strings in a static table: they would outlive the leak check
+    };
+
+    void PrintTo (const HandOverCase& c, std::ostream* os) { *os << c.name; }
+
+    class HandedOverFile : public ApplicationTest, public ::testing::WithParamInterface<HandOverCase> {};
+}
+
+TEST_P (HandedOverFile, GoesToTheActiveWindowElseTheLastActiveElseANewOne)
 {
     start ("");
-    shownWindows<EditorWindow>().getFirst()->closeButtonPressed();
+    application->newWindow();
+    auto* first = editorTitled (untitled1);
+    auto* second = editorTitled (titleFor ("Untitled 2"));
+    ASSERT_NE (first, nullptr);
+    ASSERT_NE (second, nullptr);
+    FocusHolder fileManager;
+
+    ASSERT_TRUE (activate (GetParam().active == 2 ? *first : *second));
+    ASSERT_TRUE (activate (GetParam().active == 2 ? *second : *first));
+
+    if (GetParam().active == -1)
+        ASSERT_TRUE (activate (fileManager));
 
     application->anotherInstanceStarted (presetFile ("Handed.zu4").getFullPathName().quoted());
     runPostedMessages();
-    EXPECT_EQ (editorTitles(), juce::StringArray (titleFor ("Handed")));
+
+    juce::StringArray expected;
+    for (auto* title : GetParam().expectedTitles)
+        expected.add (title);
+    expected.sort (false);
+    EXPECT_EQ (sortedEditorTitles(), expected);
+    EXPECT_EQ (shownAlert(), nullptr);
+    auto* target = editorTitled (titleFor ("Handed"));
+    ASSERT_NE (target, nullptr);
+    EXPECT_TRUE (pumpUntil ([&] { return target->isActiveWindow(); }));   // it came to the front
 }
 
-// The text is taken as one file name: a folder that does not exist, holding "B.zu4".
-TEST_F (ApplicationTest, SeveralFilesInOneTextNameNoFileAndShowTheFileErrorBox)
+INSTANTIATE_TEST_SUITE_P (Application, HandedOverFile, ::testing::Values (
+    HandOverCase { "IntoTheActiveWindow", 1, { "Morvik ZU49 Editor - Handed", "Morvik ZU49 Editor - Untitled 2" } },
+    HandOverCase { "IntoTheOtherActiveWindow", 2, { "Morvik ZU49 Editor - Untitled 1", "Morvik ZU49 Editor - Handed" } },
+    HandOverCase { "FocusElsewhereIntoTheLastActive", -1, { "Morvik ZU49 Editor - Handed", "Morvik ZU49 Editor - Untitled 2" } }),
+    [] (const ::testing::TestParamInfo<HandOverCase>& c) { return std::string (c.param.name); });
+
+// A launch from the file manager with several files hands them over a line each: the first goes
+// where a single file goes, each further one into a new window; none is lost, none is refused.
+TEST_F (ApplicationTest, SeveralHandedOverFilesEachOpenInAWindow)
 {
     start ("");
-    shownWindows<EditorWindow>().getFirst()->closeButtonPressed();
+    auto* first = editorTitled (untitled1);
+    ASSERT_TRUE (activate (*first));
+    FocusHolder fileManager;
+    ASSERT_TRUE (activate (fileManager));
+    const auto text = presetFile ("A b.zu4").getFullPathName().quoted() + "\n"
+                    + presetFile ("C.zu4").getFullPathName().quoted() + "\n"
+                    + presetFile ("D.zu4").getFullPathName().quoted();
+
+    application->anotherInstanceStarted (text);
+    runPostedMessages();
+
+    EXPECT_EQ (sortedEditorTitles(), juce::StringArray (titleFor ("A b"), titleFor ("C"), titleFor ("D")));
+    EXPECT_EQ (shownAlert(), nullptr);
+}
+
+// Blanks do not separate names: the text is one name, of a folder that does not exist.
+TEST_F (ApplicationTest, FilesInOneLineNameOneFileAndShowTheFileErrorBox)
+{
+    start ("");
+    ASSERT_TRUE (activate (*editorTitled (untitled1)));
     const auto text = presetFile ("A.zu4").getFullPathName() + " " + presetFile ("B.zu4").getFullPathName();
 
     application->anotherInstanceStarted (text);
-    EXPECT_EQ (editorTitles(), juce::StringArray (juce::String (ApplicationInfo::name) + " - Untitled 2"));
+    EXPECT_EQ (editorTitles(), juce::StringArray (untitled1));
     ASSERT_TRUE (pumpUntil ([] { return shownAlert() != nullptr; }));
     EXPECT_EQ (messageOf (*shownAlert()), "Error Opening B.zu4\r\n Invalid Preset Data");
+}
+
+// With no menu bar outside the editor windows, a process without a window could not be reached.
+TEST_F (ApplicationTest, ClosingTheLastWindowQuitsAsQuitDoes)
+{
+    start ("");
+    application->newWindow();
+    application->showAboutWindow();
+    application->showDeviceManagerWindow();
+    runPostedMessages();
+
+    shownWindows<EditorWindow>().getFirst()->closeButtonPressed();
+    EXPECT_FALSE (juce::MessageManager::getInstance()->hasStopMessageBeenSent());
+    EXPECT_EQ (shownWindows<AboutWindow>().size(), 1);
+
+    shownWindows<EditorWindow>().getFirst()->perform (juce::ApplicationCommandTarget::InvocationInfo (closeWindowCommand));
+    EXPECT_TRUE (shownWindows<EditorWindow>().isEmpty());
+    EXPECT_TRUE (shownWindows<AboutWindow>().isEmpty());
+    EXPECT_TRUE (shownWindows<DeviceManagerWindow>().isEmpty());
+    EXPECT_TRUE (juce::MessageManager::getInstance()->hasStopMessageBeenSent());
 }
 
 TEST_F (ApplicationTest, OpenLoadsTheChosenFileIntoANewWindowAndCancelOpensNone)
@@ -248,6 +369,21 @@ TEST_F (ApplicationTest, OpenLoadsTheChosenFileIntoANewWindowAndCancelOpensNone)
     application->openFile();   // cancelled
     runPostedMessages();
     EXPECT_EQ (editorTitles().size(), 2);
+}
+
+// The loop goes on while the open panel is up: Open again stacks no second panel.
+TEST_F (ApplicationTest, OpenWhileItsPanelIsUpOpensNoSecondPanel)
+{
+    start ("");
+    panel.answers.push_back (presetFile ("Chosen.zu4"));
+    panel.whileOpen = [this] { application->perform (juce::ApplicationCommandTarget::InvocationInfo (openCommand)); };
+
+    application->openFile();
+    runPostedMessages();
+
+    EXPECT_EQ (panel.requests.size(), 1u);
+    EXPECT_EQ (panel.requests[0].owner, nullptr);
+    EXPECT_EQ (editorTitles(), juce::StringArray (untitled1, titleFor ("Chosen")));
 }
 
 //==============================================================================

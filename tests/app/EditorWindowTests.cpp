@@ -226,6 +226,76 @@ INSTANTIATE_TEST_SUITE_P (Targets, FailedSave, ::testing::Values (
     [] (const auto& row) { return std::string (row.param.what); });
 
 //==============================================================================
+// The ways a window asks for a file. The message loop goes on while a panel is up (zenity runs
+// as a program of its own), so the user can ask again or close the window meanwhile.
+struct PanelRequestCase
+{
+    const char* what;
+    bool save;                                      // a save panel, else an open panel
+    std::function<void (EditorWindow&)> ask;
+};
+
+void PrintTo (const PanelRequestCase& c, std::ostream* os) { *os << c.what; }
+
+const PanelRequestCase panelRequests[] = {
+    { "SaveCommand", true, [] (EditorWindow& w) { w.perform (juce::ApplicationCommandTarget::InvocationInfo (saveCommand)); } },
+    { "SaveAsCommand", true, [] (EditorWindow& w) { w.perform (juce::ApplicationCommandTarget::InvocationInfo (saveAsCommand)); } },
+    { "SaveToFileButton", true, [] (EditorWindow& w) { juce::TextButton b ("Save To File"); w.buttonClicked (&b); } },
+    { "LoadFromFileButton", false, [] (EditorWindow& w) { juce::TextButton b ("Load From File"); w.buttonClicked (&b); } },
+};
+
+class PanelRequest : public WindowTest, public ::testing::WithParamInterface<PanelRequestCase> {};
+
+TEST_P (PanelRequest, WhileThePanelIsUpNoRequestOpensASecondOne)
+{
+    auto* window = openWindow();
+    write (file ("chosen.zu4"), 396, 0x05);
+    panel.answers = { file ("chosen.zu4") };
+    panel.whileOpen = [&]
+    {
+        for (const auto& again : panelRequests)
+            again.ask (*window);
+    };
+
+    GetParam().ask (*window);
+
+    EXPECT_EQ (panel.requests.size(), 1u);
+    EXPECT_EQ (panel.requests[0].save, GetParam().save);
+    EXPECT_EQ (panel.requests[0].owner, window);
+    EXPECT_EQ (window->getName(), appName + " - chosen");
+
+    // Once it has been answered, the window asks again.
+    window->saveAs();
+    EXPECT_EQ (panel.requests.size(), 2u);
+}
+
+// Ctrl+W or the window manager's close button while the panel is up: the answer comes for a
+// window that is gone, and is dropped (under AddressSanitizer: nothing of the window is used).
+TEST_P (PanelRequest, AnAnswerForAWindowClosedMeanwhileIsDropped)
+{
+    auto* window = openWindow();
+    auto* other = openWindow();
+    write (file ("chosen.zu4"), 396, 0x05);
+    const auto before = contents (file ("chosen.zu4"));
+    panel.answers = { file ("chosen.zu4") };
+    ZUEditorEngine::Ptr engine (&engineOf (*window));
+    panel.whileOpen = [&] { window->perform (juce::ApplicationCommandTarget::InvocationInfo (closeWindowCommand)); };
+
+    GetParam().ask (*window);
+
+    EXPECT_EQ (windows->getNumWindows(), 1);
+    EXPECT_EQ (contents (file ("chosen.zu4")), before);
+    EXPECT_EQ (engine->getReferenceCount(), 1);   // only this test holds the engine now
+    EXPECT_EQ (lastDirectory, juce::File());
+    EXPECT_EQ (other->getName(), appName + " - Untitled 2");
+    runPostedMessages();
+    EXPECT_TRUE (shownTitled<juce::AlertWindow> ("File Error").empty());
+}
+
+INSTANTIATE_TEST_SUITE_P (Panels, PanelRequest, ::testing::ValuesIn (panelRequests),
+                          [] (const auto& row) { return std::string (row.param.what); });
+
+//==============================================================================
 TEST_F (EditorWindowTest, ListsItsSevenCommandsWithTheTablesInfoAndNoOther)
 {
     auto* window = openWindow();

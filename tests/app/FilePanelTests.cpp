@@ -178,3 +178,27 @@ TEST_F (FilePanelTest, OpenPanelLoadsTheChosenFile)
     window->saveAs();
     EXPECT_EQ (dataOf (file ("copy.zu4")), dataOf (file ("chosen.zu4")));
 }
+
+// A window manager's close request still reaches the window behind JUCE's modal browser: the
+// window goes, its browser with it, and the answer is never given to it.
+TEST_F (FilePanelTest, CloseRequestToTheWindowBehindTheBrowserClosesBoth)
+{
+    auto* window = openWindowWithTheSystemsPanels();
+    auto* other = openWindow();
+
+    PanelUser user ({ enterName ("Select Filename to save", "late.zu4"),
+                      [window]
+                      {
+                          // What JUCE does on the window manager's WM_DELETE_WINDOW.
+                          window->getPeer()->handleUserClosingWindow();
+                          return true;
+                      } });
+    EXPECT_FALSE (window->saveAs());   // returns into a window that is gone: only the result is read
+
+    EXPECT_TRUE (user.isDone());
+    EXPECT_EQ (windows->getNumWindows(), 1);
+    EXPECT_EQ (shown ("Select Filename to save"), nullptr);
+    EXPECT_FALSE (file ("late.zu4").exists());
+    EXPECT_EQ (lastDirectory, folder);
+    EXPECT_EQ (other->getName(), appName + " - Untitled 2");
+}

@@ -4,6 +4,7 @@
 
 #include "shell/ApplicationInfo.h"
 #include "platform/SingleInstanceGuard.h"
+#include "MessageLoop.h"
 
 #include <gtest/gtest.h>
 
@@ -217,6 +218,29 @@ TEST_F (GuardTest, CommandLineAtTheLimitIsTaken)
     EXPECT_EQ (second.start (longest, later), Outcome::handedOver);
     ASSERT_TRUE (running.waitFor (1));
     EXPECT_EQ (running.received[0], longest);
+}
+
+// Once an instance holds the lock, a launch never becomes a second one: when its command line is
+// not taken it is refused, and says why.
+TEST_F (GuardTest, ALaunchThatCannotHandOverIsRefusedAndSaysWhy)
+{
+    RecordingListener running, later;
+    SingleInstanceGuard first (folder);
+    ASSERT_EQ (first.start ("", running), Outcome::firstInstance);
+
+    SingleInstanceGuard tooLong (folder);
+    EXPECT_EQ (tooLong.start (juce::String (bytesOfLength (SingleInstanceGuard::maxCommandLineBytes + 1)), later),
+               Outcome::refused);
+    EXPECT_TRUE (tooLong.getProblem().contains ("too long")) << tooLong.getProblem();
+
+    // The instance holding the lock is not listening (stopped, or still starting for too long).
+    unlink (first.getSocketFile().getFullPathName().toRawUTF8());
+    SingleInstanceGuard unanswered (folder, 200);
+    EXPECT_EQ (unanswered.start ("/tmp/a.zu4", later), Outcome::refused);
+    EXPECT_TRUE (unanswered.getProblem().contains ("does not answer")) << unanswered.getProblem();
+
+    runPostedMessages();
+    EXPECT_TRUE (running.received.isEmpty());
 }
 
 TEST_F (GuardTest, FolderOpenToOthersIsClosedAndOneOfAnotherUserIsRefused)

@@ -20,6 +20,7 @@ namespace
         {
             case SingleInstanceGuard::Outcome::firstInstance: return "firstInstance";
             case SingleInstanceGuard::Outcome::handedOver:    return "handedOver";
+            case SingleInstanceGuard::Outcome::refused:       return "refused";
             case SingleInstanceGuard::Outcome::unavailable:   break;
         }
 
@@ -37,7 +38,7 @@ int main()
         const auto outcome = guard.start ("probe", listener);
         std::printf ("%s\n", describe (outcome));
 
-        if (outcome == SingleInstanceGuard::Outcome::unavailable)
+        if (outcome == SingleInstanceGuard::Outcome::unavailable || outcome == SingleInstanceGuard::Outcome::refused)
         {
             std::fprintf (stderr, "%s\n", guard.getProblem().toRawUTF8());
             result = 1;

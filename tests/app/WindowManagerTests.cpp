@@ -130,32 +130,58 @@ TEST_F (WindowManagerTest, RegistersEachWindowsCommandsAndKeys)
     EXPECT_EQ (windows->getNumWindows(), 0);
 }
 
-TEST_F (WindowManagerTest, AFileGoesToTheActiveWindowOnly)
+TEST_F (WindowManagerTest, AFileGoesToTheActiveWindowElseToTheOneLastActive)
 {
     write (file ("handed.zu4"), 396);
     auto* first = openWindow();
     auto* second = openWindow();
 
     ASSERT_TRUE (activate (*first));
-    windows->openFileInActiveWindow (file ("handed.zu4"));
+    EXPECT_EQ (windows->openFileInActiveWindow (file ("handed.zu4")), first);
     EXPECT_EQ (first->getName(), appName + " - handed");
     EXPECT_EQ (second->getName(), appName + " - Untitled 2");
 
     write (file ("later.zu4"), 396);
     ASSERT_TRUE (activate (*second));
-    windows->openFileInActiveWindow (file ("later.zu4"));
+    EXPECT_EQ (windows->openFileInActiveWindow (file ("later.zu4")), second);
     EXPECT_EQ (first->getName(), appName + " - handed");
     EXPECT_EQ (second->getName(), appName + " - later");
 
-    // With another of the program's windows focused, the file is dropped without a message.
+    // With another program's window focused (the file manager's), the window last active takes
+    // the file and comes to the front; a refused file shows its box there.
     OtherWindow other;
     ASSERT_TRUE (activate (other));
-    windows->openFileInActiveWindow (file ("handed.zu4"));
+    EXPECT_EQ (windows->openFileInActiveWindow (file ("handed.zu4")), second);
+    EXPECT_EQ (second->getName(), appName + " - handed");
+    EXPECT_TRUE (pumpUntil ([&] { return second->isActiveWindow(); }));
+
+    ASSERT_TRUE (activate (other));
     windows->openFileInActiveWindow (file ("missing.zu4"));
-    runPostedMessages();
     EXPECT_EQ (first->getName(), appName + " - handed");
-    EXPECT_EQ (second->getName(), appName + " - later");
-    EXPECT_TRUE (shownTitled<juce::AlertWindow> ("File Error").empty());
+    const auto boxes = waitForBoxes ("File Error");
+    ASSERT_EQ (boxes.size(), 1u);
+    EXPECT_EQ (messageOf (*boxes[0]), "Error Opening missing.zu4\r\n Invalid Preset Data");
+    dismiss (*boxes[0]);
+}
+
+TEST_F (WindowManagerTest, ClosingTheLastWindowIsReportedOnce)
+{
+    int reports = 0;
+    windows->onLastWindowClosed = [&] { ++reports; };
+    auto* first = openWindow();
+    auto* second = openWindow();
+
+    first->closeButtonPressed();
+    EXPECT_EQ (reports, 0);
+    windows->windowClosed (nullptr);
+    EXPECT_EQ (reports, 0);
+    second->closeButtonPressed();
+    EXPECT_EQ (reports, 1);
+    EXPECT_EQ (windows->getNumWindows(), 0);
+
+    openWindow();
+    windows.reset();   // the destructor deletes the rest without a report
+    EXPECT_EQ (reports, 1);
 }
 
 TEST_F (WindowManagerTest, MinimizeAsksForTheActiveWindowOnly)

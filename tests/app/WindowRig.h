@@ -15,7 +15,8 @@
 #include <unistd.h>
 
 // Stands in for the user at the file panels: hands the window the files a test chose, a null
-// file for a cancelled panel, and keeps what each panel was opened with.
+// file for a cancelled panel, and keeps what each panel was opened with. whileOpen runs while a
+// panel is up, as the user's other doings do while zenity's panel waits for an answer.
 class ScriptedFilePanel final : public FilePanel
 {
 public:
@@ -25,25 +26,32 @@ public:
         juce::String title;
         juce::File start;
         juce::String pattern;
+        juce::Component* owner;
     };
 
-    juce::File chooseFileToSave (const juce::String& title, const juce::File& start, const juce::String& pattern) override
+    juce::File chooseFileToSave (const juce::String& title, const juce::File& start, const juce::String& pattern,
+                                 juce::Component* owner) override
     {
-        return answer ({ true, title, start, pattern });
+        return answer ({ true, title, start, pattern, owner });
     }
 
-    juce::File chooseFileToOpen (const juce::String& title, const juce::File& start, const juce::String& pattern) override
+    juce::File chooseFileToOpen (const juce::String& title, const juce::File& start, const juce::String& pattern,
+                                 juce::Component* owner) override
     {
-        return answer ({ false, title, start, pattern });
+        return answer ({ false, title, start, pattern, owner });
     }
 
     std::deque<juce::File> answers;   // what the user picks next; none left: cancelled
     std::vector<Request> requests;
+    std::function<void()> whileOpen;
 
 private:
     juce::File answer (Request request)
     {
         requests.push_back (request);
+
+        if (auto doings = std::exchange (whileOpen, nullptr))
+            doings();
 
         if (answers.empty())
             return {};
