@@ -28,7 +28,7 @@ entry="$prefix/share/applications/morvik-zu49-editor.desktop"
 
 # The menu entry: valid, starts the installed program with one file per launch.
 desktop-file-validate "$entry" || fail "desktop-file-validate refuses $entry"
-expect_equal "Exec" "Exec=\"$executable\" %f" "$(grep '^Exec=' "$entry")"
+expect_equal "Exec" "Exec=\"$executable\" %F" "$(grep '^Exec=' "$entry")"
 expect_equal "MimeType" "MimeType=application/x-morvik-zu49-preset;" "$(grep '^MimeType=' "$entry")"
 expect_equal "Icon" "Icon=morvik-zu49-editor" "$(grep '^Icon=' "$entry")"
 
