@@ -139,7 +139,11 @@ bool MorvikZUEditorApplication::initialiseApp()
 
 void MorvikZUEditorApplication::commandLineReceived (const juce::String& commandLine)
 {
-    anotherInstanceStarted (commandLine);
+    // Before initialise has made the window manager, the files wait for it.
+    if (windowManager == nullptr)
+        handOversBeforeStart.add (commandLine);
+    else
+        anotherInstanceStarted (commandLine);
 }
 #endif
 
@@ -171,6 +175,9 @@ void MorvikZUEditorApplication::initialise (const juce::String& commandLine)
         anotherInstanceStarted (commandLine);
 
     juce::LookAndFeel::getDefaultLookAndFeel().setUsingNativeAlertWindows (true);
+
+    for (const auto& handedOver : std::exchange (handOversBeforeStart, {}))
+        anotherInstanceStarted (handedOver);
 }
 
 void MorvikZUEditorApplication::shutdown()

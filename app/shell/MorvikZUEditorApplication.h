@@ -96,6 +96,7 @@ private:
 
     FilePanel* filePanel;
     bool openPanelUp = false;
+    juce::StringArray handOversBeforeStart;
     // Declared last so that it stops listening before anything else of the application goes.
     std::unique_ptr<SingleInstanceGuard> instanceGuard;
 
