@@ -207,7 +207,7 @@ TEST_P (ApplicationWindowPage, EveryWidgetOfEveryPageShowsTheDefaultPreset)
         ASSERT_NE (shownPanel, nullptr);
         auto* widget = PageWidgets::findWidget (*shownPanel, row.widget);
         ASSERT_NE (widget, nullptr);
-        EXPECT_EQ (PageWidgets::shownText (*widget), row.shown);
+        EXPECT_EQ (PageWidgets::shownText (*widget), juce::String (row.shown));
     }
 }
 
@@ -226,9 +226,9 @@ TEST_P (ApplicationWindowPage, SplitPointTakesTheTopKeyAndRefusesTheNext)
     ASSERT_NE (box, nullptr);
 
     typeInto (*box, "49");
-    EXPECT_EQ (PageWidgets::shownText (*box), "49");
+    EXPECT_EQ (PageWidgets::shownText (*box), juce::String ("49"));
     typeInto (*box, "50");
-    EXPECT_EQ (PageWidgets::shownText (*box), "49");
+    EXPECT_EQ (PageWidgets::shownText (*box), juce::String ("49"));
 
     // What the window stores, as its Save As writes it.
     const auto saved = folder.getChildFile ("Split.zu4");

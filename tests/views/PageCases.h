@@ -162,7 +162,7 @@ namespace PageCases
             ASSERT_NE (parts.mode, nullptr);
             ASSERT_TRUE (juce::isPositiveAndBelow (mode, (int) kind.groups.size()));
             EXPECT_EQ (parts.mode->comboBox->getSelectedId(), mode + 1);
-            EXPECT_EQ (parts.mode->comboBox->getText(), kind.groups[(size_t) mode].name);
+            EXPECT_EQ (parts.mode->comboBox->getText(), juce::String (kind.groups[(size_t) mode].name));
 
             ASSERT_EQ (parts.groups.size(), kind.groups.size());
             for (size_t g = 0; g < kind.groups.size(); ++g)
@@ -182,8 +182,8 @@ namespace PageCases
 
         auto* midiToDin = midiToDinSwitch (bank);
         ASSERT_NE (midiToDin, nullptr);
-        EXPECT_EQ (midiToDin->button->getName(), kind.midiToDinName);
-        EXPECT_EQ (midiToDin->button->getButtonText(), data[(size_t) kind.midiToDinByte] != 0 ? "ON" : "OFF");
+        EXPECT_EQ (midiToDin->button->getName(), juce::String (kind.midiToDinName));
+        EXPECT_EQ (midiToDin->button->getButtonText(), juce::String (data[(size_t) kind.midiToDinByte] != 0 ? "ON" : "OFF"));
     }
 
     // Delivers what the lists and the menus have posted, including what their deliveries post.
