@@ -11,27 +11,6 @@
 
 namespace
 {
-    // Gives the window the keyboard focus, as a click on it would, and waits until the framework
-    // has marked it active. A bare X server gives the focus only to a window it has mapped, so
-    // the focus is asked for again until it holds.
-    bool activate (juce::TopLevelWindow& window)
-    {
-        for (int attempt = 0; attempt < 40; ++attempt)
-        {
-            window.toFront (true);
-
-            if (pumpUntil ([&] { return window.isActiveWindow(); }, 500))
-                return true;
-        }
-
-        return false;
-    }
-
-    std::uintptr_t xWindowOf (juce::Component& window)
-    {
-        return (std::uintptr_t) window.getPeer()->getNativeHandle();
-    }
-
     // Another window of the program, such as the About window, that can take the focus.
     struct OtherWindow final : juce::DocumentWindow
     {

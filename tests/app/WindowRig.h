@@ -10,9 +10,32 @@
 #include "editor/TabSelectorButtons.h"
 #include "editor/ZU49ProductProductImageViewSelector.h"
 
+#include <cstdint>
 #include <deque>
 #include <map>
 #include <unistd.h>
+
+// Gives the window the keyboard focus, as a click on it would, and waits until the framework
+// has marked it active. A bare X server gives the focus only to a window it has mapped, so
+// the focus is asked for again until it holds.
+inline bool activate (juce::TopLevelWindow& window)
+{
+    for (int attempt = 0; attempt < 40; ++attempt)
+    {
+        window.toFront (true);
+
+        if (pumpUntil ([&] { return window.isActiveWindow(); }, 500))
+            return true;
+    }
+
+    return false;
+}
+
+// The X id of a window on the desktop.
+inline std::uintptr_t xWindowOf (juce::Component& window)
+{
+    return (std::uintptr_t) window.getPeer()->getNativeHandle();
+}
 
 // Stands in for the user at the file panels: hands the window the files a test chose, a null
 // file for a cancelled panel, and keeps what each panel was opened with. whileOpen runs while a

@@ -11,6 +11,8 @@
 #include "pages/PadBank.h"
 #include "pages/SwitchBank.h"
 
+#include <gtest/gtest.h>
+
 #include <functional>
 #include <memory>
 #include <ostream>
@@ -127,6 +129,62 @@ namespace PageCases
 
     inline std::vector<int> dataOf (ZUEditorEngine& engine) { return dataBytes (engine.createPresetDump (0)); }
     inline std::vector<int> defaultData()                   { return dataBytes (defaultPresetDump()); }
+
+    // Pages of four views holding the kind's count, visited with the arrows from the first.
+    inline void expectViewsOnPages (const juce::Array<juce::Array<juce::Component*>>& pages, const Kind& kind)
+    {
+        int views = 0;
+        for (const auto& page : pages)
+            views += page.size();
+
+        EXPECT_EQ (pages.size(), (kind.count + 3) / 4) << kind.name;
+        EXPECT_EQ (views, kind.count) << kind.name;
+    }
+
+    // What the user reads on every view of the bank's pages and on its MIDI-to-DIN switch: each
+    // element's title, its mode and the rows of the mode's group, all from the preset data.
+    inline void expectBankShows (juce::Component& bank, const Kind& kind, const std::vector<int>& data)
+    {
+        const auto pages = BankProbe::everyPage (bank);
+        expectViewsOnPages (pages, kind);
+
+        for (int element = 0; element < kind.count && element / 4 < pages.size(); ++element)
+        {
+            if (element % 4 >= pages[element / 4].size())
+                break;
+
+            SCOPED_TRACE (std::string (kind.name) + " " + std::to_string (element));
+            const auto parts = partsOf (*pages[element / 4][element % 4]);
+            ASSERT_NE (parts.title, nullptr);
+            EXPECT_EQ (parts.title->getText(), juce::String (kind.name) + " " + juce::String (element + 1));
+
+            const int mode = data[(size_t) kind.byteOf (element, 0)];
+            ASSERT_NE (parts.mode, nullptr);
+            ASSERT_TRUE (juce::isPositiveAndBelow (mode, (int) kind.groups.size()));
+            EXPECT_EQ (parts.mode->comboBox->getSelectedId(), mode + 1);
+            EXPECT_EQ (parts.mode->comboBox->getText(), juce::String (kind.groups[(size_t) mode].name));
+
+            ASSERT_EQ (parts.groups.size(), kind.groups.size());
+            for (size_t g = 0; g < kind.groups.size(); ++g)
+            {
+                EXPECT_EQ (parts.groups[g]->isVisible(), (int) g == mode) << kind.groups[g].name;
+                const auto& rows = kind.groups[g].rows;
+                ASSERT_EQ (parts.rows[g].size(), rows.size());
+
+                for (size_t r = 0; r < rows.size(); ++r)
+                {
+                    ASSERT_NE (parts.rows[g][r], nullptr);
+                    EXPECT_EQ (shownValue (*parts.rows[g][r]), data[(size_t) kind.byteOf (element, rows[r].byte)] + rows[r].offset())
+                        << kind.groups[g].name << " / " << rows[r].name;
+                }
+            }
+        }
+
+        auto* midiToDin = midiToDinSwitch (bank);
+        ASSERT_NE (midiToDin, nullptr);
+        EXPECT_EQ (midiToDin->button->getName(), juce::String (kind.midiToDinName));
+        EXPECT_EQ (midiToDin->button->getButtonText(), juce::String (data[(size_t) kind.midiToDinByte] != 0 ? "ON" : "OFF"));
+    }
 
     // Delivers what the lists and the menus have posted, including what their deliveries post.
     inline void settle() { runPostedMessages(); }

@@ -100,8 +100,10 @@ TEST_P (BankOfKind, EveryWidgetOnEveryPageShowsTheAppliedPreset)
     auto& bank = *built.bank;
     const auto data = defaultData();
 
+    expectBankShows (bank, kind, data);
     EXPECT_EQ (bank.getBounds(), juce::Rectangle<int> (0, 0, 1200, 200));
 
+    // Where it is shown, and how.
     const auto pages = everyPage (bank);
     ASSERT_EQ (pages.size(), (kind.count + 3) / 4);
 
@@ -112,13 +114,11 @@ TEST_P (BankOfKind, EveryWidgetOnEveryPageShowsTheAppliedPreset)
         const auto parts = partsOf (view);
 
         ASSERT_NE (parts.title, nullptr);
-        EXPECT_EQ (parts.title->getText(), juce::String (kind.name) + " " + juce::String (element + 1));
         EXPECT_EQ (parts.title->getBounds(), juce::Rectangle<int> (70, 0, 300, 18));
         EXPECT_EQ (parts.title->findColour (juce::Label::textColourId), juce::Colours::white);
         EXPECT_EQ (parts.title->getFont().getHeight(), 18.0f);
         EXPECT_EQ (view.getBounds(), juce::Rectangle<int> (40 + 300 * (element % 4), 0, 300, 200));
 
-        const int mode = data[(size_t) kind.byteOf (element, 0)];
         ASSERT_NE (parts.mode, nullptr);
         EXPECT_EQ (parts.mode->getBounds(), juce::Rectangle<int> (0, 28, 200, 18));
         EXPECT_EQ (parts.mode->label->getText(), "Mode");
@@ -128,11 +128,8 @@ TEST_P (BankOfKind, EveryWidgetOnEveryPageShowsTheAppliedPreset)
             groupNames.add (g.name);
 
         EXPECT_EQ (itemsOf (*parts.mode->comboBox), groupNames);
-        EXPECT_EQ (parts.mode->comboBox->getSelectedId(), mode + 1);
-        EXPECT_EQ (parts.mode->comboBox->getText(), groupNames[mode]);
 
         ASSERT_EQ (parts.groups.size(), kind.groups.size());
-        EXPECT_EQ (visibility (parts), onlyShown (kind.groups.size(), mode));
 
         for (size_t g = 0; g < kind.groups.size(); ++g)
         {
@@ -149,7 +146,6 @@ TEST_P (BankOfKind, EveryWidgetOnEveryPageShowsTheAppliedPreset)
                 EXPECT_EQ (row->label->getText(), rows[r].name);
                 EXPECT_EQ (row->parameterName, rows[r].name);
                 EXPECT_EQ (row->getBounds(), juce::Rectangle<int> (0, 23 * (int) r, 200, 18));
-                EXPECT_EQ (shownValue (*row), data[(size_t) kind.byteOf (element, rows[r].byte)] + rows[r].offset());
             }
         }
     }
@@ -157,8 +153,6 @@ TEST_P (BankOfKind, EveryWidgetOnEveryPageShowsTheAppliedPreset)
     auto* midiToDin = midiToDinSwitch (bank);
     ASSERT_NE (midiToDin, nullptr);
     EXPECT_EQ (midiToDin->getBounds(), juce::Rectangle<int> (kind.midiToDinPlace.x, kind.midiToDinPlace.y, 100, 12));
-    EXPECT_EQ (midiToDin->button->getName(), kind.midiToDinName);
-    EXPECT_EQ (midiToDin->button->getButtonText(), data[(size_t) kind.midiToDinByte] != 0 ? "ON" : "OFF");
     EXPECT_TRUE (midiToDin->isVisible());
 
     // The lists wrote back what they show, which is what was stored.

@@ -49,71 +49,8 @@ namespace
     };
 
     //==============================================================================
-    // What a widget shows for the default preset, and the preset's byte behind it.
-    struct DefaultValue
-    {
-        const char* page;
-        const char* panel;
-        const char* widget;
-        const char* shown;
-        int position;
-        int byte;
-    };
-
-    const DefaultValue defaultValues[] = {
-        { "Roll Mode", "Roll Mode", "Function", "Toggle",  at::rollMode,     0 },
-        { "Roll Mode", "Roll Mode", "Time Div", "1/4",     at::rollMode + 1, 0 },
-        { "Roll Mode", "Roll Mode", "Gate",     "50",      at::rollMode + 2, 49 },
-        { "Roll Mode", "Roll Mode", "Swing",    "50",      at::rollMode + 3, 0 },
-
-        { "Transport", "Rewind",       "Function", "Momentary", at::transport,      0 },
-        { "Transport", "Rewind",       "CC",       "116",       at::transport + 1,  116 },
-        { "Transport", "Fast Forward", "Function", "Momentary", at::transport + 2,  0 },
-        { "Transport", "Fast Forward", "CC",       "117",       at::transport + 3,  117 },
-        { "Transport", "Stop",         "Function", "Momentary", at::transport + 4,  0 },
-        { "Transport", "Stop",         "CC",       "118",       at::transport + 5,  118 },
-        { "Transport", "Play",         "Function", "Momentary", at::transport + 6,  0 },
-        { "Transport", "Play",         "CC",       "119",       at::transport + 7,  119 },
-        { "Transport", "Loop",         "Function", "Momentary", at::transport + 8,  0 },
-        { "Transport", "Loop",         "CC",       "115",       at::transport + 9,  115 },
-        { "Transport", "Record",       "Function", "Momentary", at::transport + 10, 0 },
-        { "Transport", "Record",       "CC",       "114",       at::transport + 11, 114 },
-        { "Transport", "",             "Transport Midi To DIN", "ON", at::midiToDin, 1 },
-
-        { "Wheels", "Mod Wheel",   "MIDI Channel",            "1",   at::wheels + 1,    0 },
-        { "Wheels", "Mod Wheel",   "CC",                      "1",   at::wheels + 2,    1 },
-        { "Wheels", "Mod Wheel",   "Min",                     "0",   at::wheels + 3,    0 },
-        { "Wheels", "Mod Wheel",   "Max",                     "127", at::wheels + 4,    127 },
-        { "Wheels", "Mod Wheel",   "Mod Wheel Midi To DIN",   "ON",  at::midiToDin + 5, 1 },
-        { "Wheels", "Pitch Wheel", "MIDI Channel",            "1",   at::wheels,        0 },
-        { "Wheels", "Pitch Wheel", "Pitch Wheel Midi To DIN", "ON",  at::midiToDin + 4, 1 },
-
-        { "Sustain", "Sustain Pedal", "MIDI Channel", "1",   at::sustain + 3, 0 },
-        { "Sustain", "Sustain Pedal", "CC",           "64",  at::sustain,     64 },
-        { "Sustain", "Sustain Pedal", "Pressed",      "127", at::sustain + 1, 127 },
-        { "Sustain", "Sustain Pedal", "Released",     "0",   at::sustain + 2, 0 },
-        { "Sustain", "",              "Sustain Midi To DIN", "ON", at::midiToDin + 6, 1 },
-
-        { "Keybed", "Split Keyboard", "Split Mode",               "Off", at::keybed + 4,    1 },
-        { "Keybed", "Split Keyboard", "Split Point",              "1",   at::keybed + 5,    0 },
-        { "Keybed", "Keybed",         "MIDI Channel",             "1",   at::keybed + 2,    0 },
-        { "Keybed", "Keybed",         "Transpose",                "0",   at::keybed,        12 },
-        { "Keybed", "Keybed",         "Octave",                   "3",   at::keybed + 1,    3 },
-        { "Keybed", "Keybed",         "Curve",                    "5",   at::keybed + 3,    4 },
-        { "Keybed", "Keybed",         "Keybed Midi To DIN",       "ON",  at::midiToDin + 1, 1 },
-        { "Keybed", "Lower Keybed",   "MIDI Channel",             "1",   at::keybed + 8,    0 },
-        { "Keybed", "Lower Keybed",   "Transpose",                "0",   at::keybed + 6,    12 },
-        { "Keybed", "Lower Keybed",   "Octave",                   "3",   at::keybed + 7,    3 },
-        { "Keybed", "Lower Keybed",   "Curve",                    "5",   at::keybed + 9,    4 },
-        { "Keybed", "Lower Keybed",   "Lower Keybed Midi To DIN", "ON",  at::midiToDin + 2, 1 },
-        { "Keybed", "Upper Keybed",   "MIDI Channel",             "1",   at::keybed + 12,   0 },
-        { "Keybed", "Upper Keybed",   "Transpose",                "0",   at::keybed + 10,   12 },
-        { "Keybed", "Upper Keybed",   "Octave",                   "3",   at::keybed + 11,   3 },
-        { "Keybed", "Upper Keybed",   "Curve",                    "5",   at::keybed + 13,   4 },
-        { "Keybed", "Upper Keybed",   "Upper Keybed Midi To DIN", "ON",  at::midiToDin + 3, 1 },
-    };
-
-    void PrintTo (const DefaultValue& row, std::ostream* os) { *os << row.page << " / " << row.panel << " / " << row.widget; }
+    using TestPages::DefaultValue;
+    using TestPages::defaultValues;
 
     std::string defaultValueName (const ::testing::TestParamInfo<DefaultValue>& info)
     {
