@@ -139,21 +139,6 @@ INSTANTIATE_TEST_SUITE_P (Application, RefusedFileAtStart, ::testing::Values (
 // window is active.
 namespace
 {
-    // Gives the window the keyboard focus and waits until the framework has marked it active
-    // (a bare X server gives the focus only to a window it has mapped: asked again until it holds).
-    bool activate (juce::TopLevelWindow& window)
-    {
-        for (int attempt = 0; attempt < 40; ++attempt)
-        {
-            window.toFront (true);
-
-            if (pumpUntil ([&] { return window.isActiveWindow(); }, 500))
-                return true;
-        }
-
-        return false;
-    }
-
     // Stands in for the file manager or terminal that holds the focus.
     struct FocusHolder final : juce::DocumentWindow
     {

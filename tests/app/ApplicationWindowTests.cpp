@@ -99,9 +99,10 @@ protected:
         if (way != Way::startUp)
             start ("");
 
-        // A file handed over gets a window of its own when none is open.
+        // Of two files handed over at once, the first goes into the active window and the
+        // second gets a window of its own.
         if (way == Way::handedOver)
-            shownWindows<EditorWindow>().getFirst()->closeButtonPressed();
+            EXPECT_TRUE (activate (*shownWindows<EditorWindow>().getFirst()));
 
         const auto before = shownWindows<EditorWindow>();
 
@@ -113,7 +114,9 @@ protected:
                 panel.answers.push_back (file);
                 application->perform (juce::ApplicationCommandTarget::InvocationInfo (openCommand));
                 break;
-            case Way::handedOver: application->anotherInstanceStarted (file.getFullPathName().quoted()); break;
+            case Way::handedOver:
+                application->anotherInstanceStarted (file.getFullPathName().quoted() + "\n" + file.getFullPathName().quoted());
+                break;
         }
 
         settle();
