@@ -15,10 +15,10 @@ set(ZU_JUCE_DEFINITIONS
     JUCE_MODAL_LOOPS_PERMITTED=1
     JUCE_LOG_ASSERTIONS=1)
 
+# The modules compile with the compiler's default warnings only: -Wall and the rest are for the
+# program's own code (zu_warnings), and JUCE's sources give none of the defaults.
 function(zu_juce_library_settings target)
     set_target_properties(${target} PROPERTIES POSITION_INDEPENDENT_CODE ON)
-    # GCC 12 reports false dangling-pointer warnings inside juce_ListenerList.h.
-    target_compile_options(${target} PRIVATE -w)
 endfunction()
 
 # Debian's JUCE uses the system's zlib, libpng and libjpeg instead of its own copies.

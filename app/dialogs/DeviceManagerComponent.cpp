@@ -4,9 +4,6 @@
 
 namespace
 {
-    constexpr int backgroundPicture = 27;
-    constexpr int panelPicture = 28;
-
     void selectLastRowNamed (juce::ListBox& list, const DeviceListModel& model, const juce::String& name)
     {
         for (int row = 0; row < list.getModel()->getNumRows(); ++row)
@@ -26,8 +23,8 @@ DeviceManagerComponent::DeviceManagerComponent (juce::Button::Listener* window)
     for (auto* button : { &okButton, &applyButton, &cancelButton })
         button->addListener (window);
 
-    backgroundImage = ResourceTable::getImage (backgroundPicture);
-    panelImage = ResourceTable::getImage (panelPicture);
+    backgroundImage = ResourceTable::getImage (ResourceNumbers::deviceSetupBackground);
+    panelImage = ResourceTable::getImage (ResourceNumbers::deviceListPanel);
 
     inputList.setName ("Input Devices");
     outputList.setName ("Output Devices");

@@ -4,18 +4,13 @@
 #include "ZU49Product.h"
 #include "editor/ZU49ProductProductImageViewSelector.h"
 
-namespace
-{
-    constexpr int aboutPicture = 1;
-}
-
 MorvikZU49EditorApplication::MorvikZU49EditorApplication()
     : MorvikZUEditorApplication (ZU49Product::productId, ZU49Product::numKnobs, ZU49Product::numPads,
                                  ZU49Product::numSwitches, (juce::uint8) ZU49Product::numKeys, ZU49Product::maxOctave,
                                  ZU49Product::presetFileWildcard),
       userGuideFileName ("ZU49 Editor - User Guide - v1.1.pdf"),
-      aboutImage (ResourceTable::getImage (aboutPicture)),
-      pictureWarmUp (std::make_unique<PictureWarmUp> (ResourceTable::numResources - 1))
+      aboutImage (ResourceTable::getImage (ResourceNumbers::aboutPicture)),
+      pictureWarmUp (std::make_unique<PictureWarmUp> (ResourceNumbers::lastPicture))
 {
 }
 

@@ -1,32 +1,57 @@
 #include "PictureCatalogue.h"
 
 #include <iterator>
+#include <optional>
 
 namespace
 {
+    namespace Numbers = ResourceNumbers;
     using Part = ProductPanelArtist::Part;
-    using Tone = PartTone::State;
     using Button = ScreenArtist::ButtonState;
 
-    // Product-picture parts from resource 3 on, three each: over, normal, down.
-    const Part productParts[] = { Part::pads, Part::switches, Part::keybed, Part::knobs,
-                                  Part::wheels, Part::octave, Part::roll, Part::transport };
-    const Tone productTones[] = { Tone::over, Tone::normal, Tone::down };
+    struct ProductPart { Numbers::ButtonPictures pictures; Part part; };
+    const ProductPart productParts[] = { { Numbers::padsPart, Part::pads }, { Numbers::switchesPart, Part::switches },
+                                         { Numbers::keybedPart, Part::keybed }, { Numbers::knobsPart, Part::knobs },
+                                         { Numbers::wheelsPart, Part::wheels }, { Numbers::octavePart, Part::octave },
+                                         { Numbers::rollPart, Part::roll }, { Numbers::transportPart, Part::transport } };
 
-    // Tabs from resource 37 on, three each: normal, down, over; in the order of their button
-    // names. Main stands at the left end of the row, Sustain at the right end.
-    struct Tab { const char* caption; int width; ScreenArtist::TabEdges edges {}; };
-    const Tab tabs[] = { { "Drum Pads", 132 }, { "Keybed", 132 }, { "Knobs", 132 },
-                         { "Main", 138, { true, false } }, { "Mod/Pitch", 132 }, { "Roll Mode", 132 },
-                         { "Sustain", 138, { false, true } }, { "Switches", 132 }, { "Transport", 132 } };
-    const Button tabStates[] = { Button::normal, Button::down, Button::over };
+    // Main stands at the left end of the row, Sustain at the right end.
+    struct Tab { Numbers::ButtonPictures pictures; const char* caption; int width; ScreenArtist::TabEdges edges {}; };
+    const Tab tabs[] = { { Numbers::drumPadsTab, "Drum Pads", 132 }, { Numbers::keybedTab, "Keybed", 132 },
+                         { Numbers::knobsTab, "Knobs", 132 }, { Numbers::mainTab, "Main", 138, { true, false } },
+                         { Numbers::modPitchTab, "Mod/Pitch", 132 }, { Numbers::rollModeTab, "Roll Mode", 132 },
+                         { Numbers::sustainTab, "Sustain", 138, { false, true } }, { Numbers::switchesTab, "Switches", 132 },
+                         { Numbers::transportTab, "Transport", 132 } };
 
-    // Main-page buttons from resource 64 on, two each: normal, over.
-    const char* const mainButtons[] = { "Get Preset from Hardware", "Load Preset from Hard Drive",
-                                        "Save Preset to Hard Drive", "Send Preset to Hardware" };
+    struct MainButton { Numbers::ButtonPictures pictures; const char* caption; };
+    const MainButton mainButtons[] = { { Numbers::getButton, "Get Preset from Hardware" },
+                                       { Numbers::loadButton, "Load Preset from Hard Drive" },
+                                       { Numbers::saveButton, "Save Preset to Hard Drive" },
+                                       { Numbers::sendButton, "Send Preset to Hardware" } };
 
-    // Bank arrows from resource 30 on, three each: normal, down, over; left-pointing first.
-    const Button arrowStates[] = { Button::normal, Button::down, Button::over };
+    struct Arrow { Numbers::ButtonPictures pictures; bool pointsLeft; };
+    const Arrow arrows[] = { { Numbers::leftPointingArrow, true }, { Numbers::rightPointingArrow, false } };
+
+    // The state a button's picture of this number shows, if it is one of the button's; a
+    // two-picture button's normal number comes first.
+    std::optional<Button> stateOf (const Numbers::ButtonPictures& pictures, int index)
+    {
+        if (index == pictures.normal)  return Button::normal;
+        if (index == pictures.over)    return Button::over;
+        if (index == pictures.down)    return Button::down;
+        return std::nullopt;
+    }
+
+    PartTone::State toneOf (Button state)
+    {
+        switch (state)
+        {
+            case Button::over:  return PartTone::State::over;
+            case Button::down:  return PartTone::State::down;
+            case Button::normal:
+            default:            return PartTone::State::normal;
+        }
+    }
 
     // File lengths in bytes of resources 1 to 71; a row starts at each multiple of ten.
     const int byteLengths[] = {
@@ -38,7 +63,7 @@ namespace
          3852,   3792,  3831,  3834,  3741,  3782,  3775,  3695,  3984,  3984,
          3901,   3849,  3856,  3792,  4787,  4689,  4942,  4787,  4799,  4640,
          4614,   4500 };
-    static_assert (std::size (byteLengths) == PictureCatalogue::lastIndex);
+    static_assert (std::size (byteLengths) == PictureCatalogue::lastIndex - PictureCatalogue::firstIndex + 1);
 }
 
 PictureCatalogue::PictureCatalogue (const ArtworkFonts& f)
@@ -58,29 +83,32 @@ int PictureCatalogue::byteLengthOf (int index)
 
 juce::Image PictureCatalogue::draw (int index) const
 {
-    if (index == 1)   return screens.drawAbout();
-    if (index == 2)   return product.drawPicture();
-
-    if (index >= 3 && index <= 26)
-        return product.drawPart (productParts[(index - 3) / 3], productTones[(index - 3) % 3]);
-
-    if (index == 27)  return screens.drawDeviceSetupBackground();
-    if (index == 28)  return screens.drawDeviceListPanel();
-    if (index == 29)  return screens.drawEditorBackground();
-
-    if (index >= 30 && index <= 35)
-        return screens.drawArrow (index <= 32, arrowStates[(index - 30) % 3]);
-
-    if (index == 36)  return screens.drawDivider();
-
-    if (index >= 37 && index <= 63)
+    switch (index)
     {
-        const auto& tab = tabs[(index - 37) / 3];
-        return screens.drawTab (tab.caption, tab.width, tabStates[(index - 37) % 3], tab.edges);
+        case Numbers::aboutPicture:           return screens.drawAbout();
+        case Numbers::productPicture:         return product.drawPicture();
+        case Numbers::deviceSetupBackground:  return screens.drawDeviceSetupBackground();
+        case Numbers::deviceListPanel:        return screens.drawDeviceListPanel();
+        case Numbers::editorBackground:       return screens.drawEditorBackground();
+        case Numbers::keybedDivider:          return screens.drawDivider();
+        default:                              break;
     }
 
-    if (index >= 64 && index <= 71)
-        return screens.drawMainButton (mainButtons[(index - 64) / 2], (index - 64) % 2 == 0 ? Button::normal : Button::over);
+    for (const auto& p : productParts)
+        if (const auto state = stateOf (p.pictures, index))
+            return product.drawPart (p.part, toneOf (*state));
+
+    for (const auto& a : arrows)
+        if (const auto state = stateOf (a.pictures, index))
+            return screens.drawArrow (a.pointsLeft, *state);
+
+    for (const auto& tab : tabs)
+        if (const auto state = stateOf (tab.pictures, index))
+            return screens.drawTab (tab.caption, tab.width, *state, tab.edges);
+
+    for (const auto& b : mainButtons)
+        if (const auto state = stateOf (b.pictures, index))
+            return screens.drawMainButton (b.caption, *state);
 
     return {};
 }

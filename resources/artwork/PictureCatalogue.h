@@ -1,14 +1,15 @@
 #pragma once
 
 #include "ProductPanelArtist.h"
+#include "ResourceNumbers.h"
 #include "ScreenArtist.h"
 
-// Every built-in picture by its resource number, 1 to 71, and the file each is written to.
+// Every built-in picture by its resource number, and the file each is written to.
 class PictureCatalogue
 {
 public:
-    static constexpr int firstIndex = 1;
-    static constexpr int lastIndex = 71;
+    static constexpr int firstIndex = ResourceNumbers::firstPicture;
+    static constexpr int lastIndex = ResourceNumbers::lastPicture;
 
     explicit PictureCatalogue (const ArtworkFonts& fonts);
 

@@ -4,18 +4,26 @@
 
 namespace
 {
-    // The product picture's parts as the selector lays them out, bottom to top, with the page
-    // each selects and the resource of its over picture (normal is one more, down two more).
-    struct PartPlace { int overIndex; int x, y; int viewId; };
-    const PartPlace partPlaces[] = { { 3, 10, 136, 3 }, { 12, 459, 14, 1 }, { 6, 454, 35, 2 },
-                                     { 9, 208, 142, 6 }, { 15, 25, 10, 7 }, { 24, 244, 65, 5 },
-                                     { 21, 338, 65, 4 }, { 18, 244, 65, 6 } };
+    namespace Numbers = ResourceNumbers;
 
-    // The tab row left to right, with the page each selects and the resource of its normal
-    // picture (down is one more, over two more).
-    struct TabPlace { int normalIndex; int viewId; };
-    const TabPlace tabPlaces[] = { { 46, 0 }, { 43, 1 }, { 58, 2 }, { 37, 3 }, { 52, 4 },
-                                   { 61, 5 }, { 40, 6 }, { 49, 7 }, { 55, 8 } };
+    // The product picture's parts as the selector lays them out, bottom to top, with the page
+    // each selects.
+    struct PartPlace { Numbers::ButtonPictures pictures; int x, y; int viewId; };
+    const PartPlace partPlaces[] = { { Numbers::padsPart, 10, 136, 3 }, { Numbers::knobsPart, 459, 14, 1 },
+                                     { Numbers::switchesPart, 454, 35, 2 }, { Numbers::keybedPart, 208, 142, 6 },
+                                     { Numbers::wheelsPart, 25, 10, 7 }, { Numbers::transportPart, 244, 65, 5 },
+                                     { Numbers::rollPart, 338, 65, 4 }, { Numbers::octavePart, 244, 65, 6 } };
+
+    // The tab row left to right, with the page each selects.
+    struct TabPlace { Numbers::ButtonPictures pictures; int viewId; };
+    const TabPlace tabPlaces[] = { { Numbers::mainTab, 0 }, { Numbers::knobsTab, 1 }, { Numbers::switchesTab, 2 },
+                                   { Numbers::drumPadsTab, 3 }, { Numbers::rollModeTab, 4 }, { Numbers::transportTab, 5 },
+                                   { Numbers::keybedTab, 6 }, { Numbers::modPitchTab, 7 }, { Numbers::sustainTab, 8 } };
+
+    // The main page's buttons and the bank arrows in the order the sheet shows them.
+    const Numbers::ButtonPictures mainButtons[] = { Numbers::getButton, Numbers::loadButton,
+                                                    Numbers::saveButton, Numbers::sendButton };
+    const Numbers::ButtonPictures arrows[] = { Numbers::leftPointingArrow, Numbers::rightPointingArrow };
 
     juce::Image loadPage (const juce::File& folder, int viewId)
     {
@@ -60,13 +68,14 @@ void ReviewSheet::drawProduct (juce::Graphics& g, juce::Point<int> origin, int s
 {
     juce::Graphics::ScopedSaveState state (g);
     g.reduceClipRegion ({ origin.x, origin.y, 1151, 340 });
-    g.drawImageAt (picture (2), origin.x, origin.y);
+    g.drawImageAt (picture (Numbers::productPicture), origin.x, origin.y);
 
     for (const auto& place : partPlaces)
     {
         // stateOffset: 0 over, 1 normal, 2 down; a marked part shows its down picture
         const int offset = place.viewId == markedView ? 2 : stateOffset;
-        g.drawImageAt (picture (place.overIndex + offset), origin.x + place.x, origin.y + place.y);
+        const auto& p = place.pictures;
+        g.drawImageAt (picture (offset == 0 ? p.over : offset == 1 ? p.normal : p.down), origin.x + place.x, origin.y + place.y);
     }
 }
 
@@ -78,7 +87,8 @@ void ReviewSheet::drawTabRow (juce::Graphics& g, juce::Point<int> origin, int fo
     {
         // forcedState: 0 normal, 1 down, 2 over
         const int offset = tab.viewId == markedView ? 1 : forcedState;
-        const auto image = picture (tab.normalIndex + offset);
+        const auto& p = tab.pictures;
+        const auto image = picture (offset == 0 ? p.normal : offset == 1 ? p.down : p.over);
         g.drawImageAt (image, x, origin.y);
         x += image.getWidth();
     }
@@ -98,15 +108,27 @@ juce::Image ReviewSheet::drawStates() const
     drawTabRow (g, { 0, 712 }, 2, -1);
     drawTabRow (g, { 0, 757 }, 1, -1);
 
-    for (int i = 0; i < 8; ++i)
-        g.drawImageAt (picture (64 + i), 5 + 260 * (i / 2), 805 + 45 * (i % 2));
+    for (int i = 0; i < 4; ++i)
+    {
+        g.drawImageAt (picture (mainButtons[i].normal), 5 + 260 * i, 805);
+        g.drawImageAt (picture (mainButtons[i].over), 5 + 260 * i, 850);
+    }
 
-    for (int i = 0; i < 6; ++i)
-        g.drawImageAt (picture (30 + i), 20 + 30 * i, 905);
+    for (int i = 0; i < 2; ++i)
+    {
+        const auto& a = arrows[i];
+        int x = 20 + 90 * i;
 
-    g.drawImageAt (picture (36), 1185, 805);
+        for (int index : { a.normal, a.down, a.over })
+        {
+            g.drawImageAt (picture (index), x, 905);
+            x += 30;
+        }
+    }
 
-    g.drawImageAt (picture (1), 20, 1025);
+    g.drawImageAt (picture (Numbers::keybedDivider), 1185, 805);
+
+    g.drawImageAt (picture (Numbers::aboutPicture), 20, 1025);
     g.setColour (juce::Colours::black);
     g.setFont (fonts.regular (15.0f));
     g.drawText ("Software Version: 1.0.2", juce::Rectangle<int> (20, 1025 + 133, 484, 15), juce::Justification::centred, false);
@@ -116,9 +138,9 @@ juce::Image ReviewSheet::drawStates() const
 
     // the device setup window with its two list panels and captions
     const juce::Point<int> setup (560, 1025);
-    g.drawImageAt (picture (27), setup.x, setup.y);
-    g.drawImageAt (picture (28), setup.x + 15, setup.y + 60);
-    g.drawImageAt (picture (28), setup.x + 15, setup.y + 228);
+    g.drawImageAt (picture (Numbers::deviceSetupBackground), setup.x, setup.y);
+    g.drawImageAt (picture (Numbers::deviceListPanel), setup.x + 15, setup.y + 60);
+    g.drawImageAt (picture (Numbers::deviceListPanel), setup.x + 15, setup.y + 228);
     g.setFont (fonts.regular (15.0f));
     g.drawText ("INPUT", juce::Rectangle<int> (setup.x + 25, setup.y + 44, 41, 18), juce::Justification::centredLeft, true);
     g.drawText ("OUTPUT", juce::Rectangle<int> (setup.x + 23, setup.y + 216, 57, 11), juce::Justification::centredLeft, true);
@@ -205,15 +227,21 @@ juce::Image ReviewSheet::drawComparison (const ReviewSheet& before) const
         }
 
         // the arrows, normal, down and over of each, magnified four times
-        for (int i = 0; i < 6; ++i)
+        int arrowX = x;
+
+        for (const auto& a : arrows)
         {
-            g.setColour (Palette::blue);
-            g.fillRect (x + i * 80, 2060, 76, 112);
-            g.drawImage (shown.picture (30 + i), x + i * 80 + 4, 2064, 68, 104, 0, 0, 17, 26);
+            for (int index : { a.normal, a.down, a.over })
+            {
+                g.setColour (Palette::blue);
+                g.fillRect (arrowX, 2060, 76, 112);
+                g.drawImage (shown.picture (index), arrowX + 4, 2064, 68, 104, 0, 0, 17, 26);
+                arrowX += 80;
+            }
         }
 
         // the title band at the right, magnified three times
-        const auto background = shown.picture (29);
+        const auto background = shown.picture (Numbers::editorBackground);
         g.drawImage (background, x, 2190, 600, 129, 1000, 0, 200, 43);
 
         // the main and the keybed page at half size

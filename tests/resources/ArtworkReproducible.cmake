@@ -1,6 +1,6 @@
 # Runs the artwork program into a fresh folder and compares every picture with the ones compiled
 # into the program: the art must come out byte for byte the same.
-#   cmake -DARTWORK=... -DFONTS=... -DREFERENCE=... -DOUT=... -P ArtworkReproducible.cmake
+#   cmake -DARTWORK=... -DFONTS=... -DREFERENCE=... -DLAST_PICTURE=... -DOUT=... -P ArtworkReproducible.cmake
 
 file(REMOVE_RECURSE "${OUT}")
 execute_process(COMMAND "${ARTWORK}" --fonts "${FONTS}" --out "${OUT}" RESULT_VARIABLE result)
@@ -9,7 +9,7 @@ if(NOT result EQUAL 0)
 endif()
 
 set(differing)
-foreach(index RANGE 1 71)
+foreach(index RANGE 1 ${LAST_PICTURE})
     if(index LESS 10)
         set(index "0${index}")
     endif()

@@ -20,7 +20,7 @@ EditorComponent::EditorComponent (TabSelectorButtons* tabs, ViewSelector* produc
     selectors.add (tabs);
     selectors.add (productImage);
 
-    const auto backgroundImage = ResourceTable::getImage (29);
+    const auto backgroundImage = ResourceTable::getImage (ResourceNumbers::editorBackground);
     background = std::make_unique<juce::ImageComponent> ("Background Image");
     background->setImage (backgroundImage);
     background->setSize (backgroundImage.getWidth(), backgroundImage.getHeight());

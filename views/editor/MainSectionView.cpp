@@ -7,14 +7,14 @@ namespace
     struct MainButton
     {
         const char* name;
-        int normal, over;   // the normal picture also shows while the button is pressed
+        ResourceNumbers::ButtonPictures pictures;   // the normal picture also shows while pressed
     };
 
     constexpr MainButton mainButtons[] = {
-        { "Get From Hardware", 64, 65 },
-        { "Send To Hardware",  70, 71 },
-        { "Save To File",      68, 69 },
-        { "Load From File",    66, 67 },
+        { "Get From Hardware", ResourceNumbers::getButton },
+        { "Send To Hardware",  ResourceNumbers::sendButton },
+        { "Save To File",      ResourceNumbers::saveButton },
+        { "Load From File",    ResourceNumbers::loadButton },
     };
 }
 
@@ -25,11 +25,11 @@ MainSectionView::MainSectionView (ZUEditorEngine::Ptr engineToUse)
 
     for (const auto& b : mainButtons)
     {
-        const auto normal = ResourceTable::getImage (b.normal);
+        const auto normal = ResourceTable::getImage (b.pictures.normal);
         auto* button = buttons.add (new juce::ImageButton (b.name));
         button->setImages (true, true, true,
                            normal, 1.0f, none,
-                           ResourceTable::getImage (b.over), 1.0f, none,
+                           ResourceTable::getImage (b.pictures.over), 1.0f, none,
                            normal, 1.0f, none,
                            0.0f);
         addAndMakeVisible (button);

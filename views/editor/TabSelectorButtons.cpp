@@ -1,25 +1,27 @@
 #include "editor/TabSelectorButtons.h"
 
+#include "ResourceNumbers.h"
+
 namespace
 {
     struct Tab
     {
         int viewId;
         const char* name;
-        int normal, over, down;
+        ResourceNumbers::ButtonPictures pictures;
     };
 
     // In page order, which is also the order of the row from the left.
     constexpr Tab tabs[] = {
-        { 0, "Main View Selector Button",       46, 48, 47 },
-        { 1, "Knob Selector Button",            43, 45, 44 },
-        { 2, "Switches Selector Button",        58, 60, 59 },
-        { 3, "Drum Pad Selector Button",        37, 39, 38 },
-        { 4, "Roll Mode Selector Button",       52, 54, 53 },
-        { 5, "Transport Selector Button",       61, 63, 62 },
-        { 6, "Keybed Selector Button",          40, 42, 41 },
-        { 7, "Pitch/Mod Wheel Selector Button", 49, 51, 50 },
-        { 8, "Sustain Selector Button",         55, 57, 56 },
+        { 0, "Main View Selector Button",       ResourceNumbers::mainTab },
+        { 1, "Knob Selector Button",            ResourceNumbers::knobsTab },
+        { 2, "Switches Selector Button",        ResourceNumbers::switchesTab },
+        { 3, "Drum Pad Selector Button",        ResourceNumbers::drumPadsTab },
+        { 4, "Roll Mode Selector Button",       ResourceNumbers::rollModeTab },
+        { 5, "Transport Selector Button",       ResourceNumbers::transportTab },
+        { 6, "Keybed Selector Button",          ResourceNumbers::keybedTab },
+        { 7, "Pitch/Mod Wheel Selector Button", ResourceNumbers::modPitchTab },
+        { 8, "Sustain Selector Button",         ResourceNumbers::sustainTab },
     };
 }
 
@@ -29,7 +31,7 @@ TabSelectorButtons::TabSelectorButtons()
 
     for (const auto& tab : tabs)
     {
-        auto* button = createButton (tab.name, { tab.normal, tab.over, tab.down });
+        auto* button = createButton (tab.name, tab.pictures);
         addSelectorButton (tab.viewId, button);
         row.add (button);
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ResourceNumbers.h"
+
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include <utility>
@@ -40,11 +42,7 @@ public:
 protected:
     ViewSelector() = default;
 
-    // The pictures of one selector button, by resource number.
-    struct Pictures
-    {
-        int normal, over, down;
-    };
+    using Pictures = ResourceNumbers::ButtonPictures;
 
     // A button that takes its normal picture's size and takes clicks on every point of it,
     // transparent ones included.

@@ -4,28 +4,28 @@
 
 ZU49ProductProductImageViewSelector::ZU49ProductProductImageViewSelector()
 {
-    const auto picture = ResourceTable::getImage (2);
+    const auto picture = ResourceTable::getImage (ResourceNumbers::productPicture);
     productImage.setImage (picture);
     productImage.setBounds (0, 0, picture.getWidth(), picture.getHeight());
     addAndMakeVisible (productImage);
     productImage.toBack();
 
     // Made in this order; the roll-mode, switches and octave buttons are placed from those before.
-    auto* pads = createButton ("Drum Pad Selector Button", { 4, 3, 5 });
+    auto* pads = createButton ("Drum Pad Selector Button", ResourceNumbers::padsPart);
     pads->setTopLeftPosition (10, 136);
-    auto* knobs = createButton ("Knob Selector Button", { 13, 12, 14 });
+    auto* knobs = createButton ("Knob Selector Button", ResourceNumbers::knobsPart);
     knobs->setTopLeftPosition (459, 14);
-    auto* keybed = createButton ("Keybed Selector Button", { 10, 9, 11 });
+    auto* keybed = createButton ("Keybed Selector Button", ResourceNumbers::keybedPart);
     keybed->setTopLeftPosition (208, 142);
-    auto* wheels = createButton ("Wheel Selector Button", { 16, 15, 17 });
+    auto* wheels = createButton ("Wheel Selector Button", ResourceNumbers::wheelsPart);
     wheels->setTopLeftPosition (25, 10);
-    auto* transport = createButton ("Transport Selector Button", { 25, 24, 26 });
+    auto* transport = createButton ("Transport Selector Button", ResourceNumbers::transportPart);
     transport->setTopLeftPosition (244, 65);
-    auto* rollMode = createButton ("Roll Mode Selector Button", { 22, 21, 23 });
+    auto* rollMode = createButton ("Roll Mode Selector Button", ResourceNumbers::rollPart);
     rollMode->setTopLeftPosition (transport->getX() + 94, transport->getY());
-    auto* switches = createButton ("Switches Selector Button", { 7, 6, 8 });
+    auto* switches = createButton ("Switches Selector Button", ResourceNumbers::switchesPart);
     switches->setTopLeftPosition (knobs->getX() - 5, 35);
-    auto* octave = createButton ("Octave Selector Button", { 19, 18, 20 });
+    auto* octave = createButton ("Octave Selector Button", ResourceNumbers::octavePart);
     octave->setTopLeftPosition (transport->getX(), rollMode->getY());
 
     // Registration order is z-order from the bottom: roll mode and octave lie above the

@@ -4,10 +4,7 @@
 
 namespace
 {
-    // Picture numbers of an arrow's three states.
-    struct ArrowPictures { int normal, over, down; };
-
-    std::unique_ptr<juce::ImageButton> createArrow (const juce::String& name, ArrowPictures pictures)
+    std::unique_ptr<juce::ImageButton> createArrow (const juce::String& name, ResourceNumbers::ButtonPictures pictures)
     {
         auto arrow = std::make_unique<juce::ImageButton> (name);
         arrow->setImages (true, true, true,
@@ -45,8 +42,8 @@ BankView::BankView (const juce::String& name, bool withArrows)
     if (! withArrows)
         return;
 
-    leftBankArrow = createArrow ("Left Bank Arrow", { 33, 35, 34 });
-    rightBankArrow = createArrow ("Right Bank Arrow", { 30, 32, 31 });
+    leftBankArrow = createArrow ("Left Bank Arrow", ResourceNumbers::rightPointingArrow);
+    rightBankArrow = createArrow ("Right Bank Arrow", ResourceNumbers::leftPointingArrow);
 
     for (auto* arrow : { leftBankArrow.get(), rightBankArrow.get() })
     {

@@ -2,11 +2,6 @@
 
 #include "ResourceTable.h"
 
-namespace
-{
-    constexpr int keybedDividerPicture = 36;
-}
-
 KeybedControlView::KeybedControlView (const ZUEditorEngine::Ptr& engine)
 {
     setSize (1200, 300);
@@ -15,7 +10,7 @@ KeybedControlView::KeybedControlView (const ZUEditorEngine::Ptr& engine)
     addAndMakeVisible (splitSelector.get());
     splitSelector->setBounds (40, 10, 200, 300);
 
-    const auto picture = ResourceTable::getImage (keybedDividerPicture);
+    const auto picture = ResourceTable::getImage (ResourceNumbers::keybedDivider);
     divider.setImage (picture);
     divider.setBounds (splitSelector->getRight() + 10, 15, picture.getWidth(), picture.getHeight());
     addAndMakeVisible (divider);

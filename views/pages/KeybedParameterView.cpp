@@ -1,6 +1,7 @@
 #include "pages/KeybedParameterView.h"
 
 #include "pages/PanelLayout.h"
+#include "pages/ShownRange.h"
 
 KeybedParameterView::KeybedParameterView (const ZUEditorEngine::Ptr& engineToUse, juce::String zoneName)
     : engine (engineToUse)
@@ -13,9 +14,14 @@ KeybedParameterView::KeybedParameterView (const ZUEditorEngine::Ptr& engineToUse
     // Every zone takes the whole keybed's octave limit.
     const auto maxOctave = engine->getParameterMaximum (ControlType::keybed, "Keybed Octave");
 
-    numberBoxes.add (new SingleParameterControllerNumberBox (engine, "MIDI Channel", ControlType::keybed, 1, 16, 1));
-    numberBoxes.add (new SingleParameterControllerNumberBox (engine, "Transpose", ControlType::keybed, -12, 12, -12));
+    const ShownRange channel (*engine, ControlType::keybed, zoneName + " MIDI Channel", 1);
+    const ShownRange transpose (*engine, ControlType::keybed, zoneName + " Transpose", -12);
+    numberBoxes.add (new SingleParameterControllerNumberBox (engine, "MIDI Channel", ControlType::keybed,
+                                                             channel.minimum, channel.maximum, channel.offset));
+    numberBoxes.add (new SingleParameterControllerNumberBox (engine, "Transpose", ControlType::keybed,
+                                                             transpose.minimum, transpose.maximum, transpose.offset));
     numberBoxes.add (new SingleParameterControllerNumberBox (engine, "Octave", ControlType::keybed, 0, maxOctave, 0));
+    // Shown 1 to 8, one fewer than the keybed stores: a stored 8 stays out of the box's range.
     numberBoxes.add (new SingleParameterControllerNumberBox (engine, "Curve", ControlType::keybed, 1, 8, 1));
 
     // No value has reached the controllers yet, so renaming them now binds them from the start.

@@ -2,6 +2,7 @@
 
 #include "pages/KeybedControlView.h"
 #include "pages/PanelLayout.h"
+#include "pages/ShownRange.h"
 
 KeybedSplitSelectorView::KeybedSplitSelectorView (const ZUEditorEngine::Ptr& engineToUse,
                                                   KeybedControlView* ownerToSwitch)
@@ -16,11 +17,10 @@ KeybedSplitSelectorView::KeybedSplitSelectorView (const ZUEditorEngine::Ptr& eng
     splitModeSelector = std::make_unique<SingleParameterControllerComboBox> (
         engine, "Split Mode", ControlType::keybed, juce::StringArray { "On", "Off" }, this);
 
-    // The box shows key numbers from 1; the engine's limits are in bytes from 0.
-    const auto minimum = (juce::uint8) (engine->getParameterMinimum (ControlType::keybed, "Split Point") + 1);
-    const auto maximum = (juce::uint8) (engine->getParameterMaximum (ControlType::keybed, "Split Point") + 1);
+    // The box shows key numbers from 1.
+    const ShownRange keys (*engine, ControlType::keybed, "Split Point", 1);
     numberBoxes.add (new SingleParameterControllerNumberBox (engine, "Split Point", ControlType::keybed,
-                                                             minimum, maximum, 1));
+                                                             keys.minimum, keys.maximum, keys.offset));
 
     PanelLayout::stackColumn (*this, { splitModeSelector.get(), numberBoxes[0] }, titleLabel->getHeight() + 10, 22);
 }

@@ -1,15 +1,13 @@
 #include "pages/ModeGroupTable.h"
 
+#include "pages/ShownRange.h"
+
 namespace
 {
-    struct RowRange { int minimum, maximum, offset; };
-
     // Channels and curves are stored from 0 and shown from 1.
-    RowRange rangeOf (const juce::String& name)
+    int displayOffsetOf (const juce::String& name)
     {
-        if (name == "MIDI Channel") return { 1, 16, 1 };
-        if (name == "Curve")        return { 1, 8, 1 };
-        return { 0, 127, 0 };
+        return name == "MIDI Channel" || name == "Curve" ? 1 : 0;
     }
 }
 
@@ -27,7 +25,7 @@ std::unique_ptr<DoubleParameterControllerComboBox>
         juce::Array<juce::Component*> rows;
         for (const juce::String name : group.rows)
         {
-            const auto range = rangeOf (name);
+            const ShownRange range (*engine, type, name, displayOffsetOf (name));
             rows.add (boxes.add (new DoubleParamterControllerNumberBox (engine, name, index, type, range.minimum,
                                                                         range.maximum, range.offset)));
         }

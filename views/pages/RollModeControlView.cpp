@@ -1,6 +1,7 @@
 #include "pages/RollModeControlView.h"
 
 #include "pages/PanelLayout.h"
+#include "pages/ShownRange.h"
 
 RollModeControlView::RollModeControlView (const ZUEditorEngine::Ptr& engineToUse)
     : engine (engineToUse)
@@ -17,9 +18,12 @@ RollModeControlView::RollModeControlView (const ZUEditorEngine::Ptr& engineToUse
         engine, "Time Div", ControlType::rollMode,
         juce::StringArray { "1/4", "1/4T", "1/8", "1/8T", "1/16", "1/16T", "1/32", "1/32T" }, nullptr);
 
-    // The shown ranges are the control's own, shifted by the offsets.
-    numberBoxes.add (new SingleParameterControllerNumberBox (engine, "Gate", ControlType::rollMode, 1, 99, 1));
-    numberBoxes.add (new SingleParameterControllerNumberBox (engine, "Swing", ControlType::rollMode, 50, 74, 50));
+    const ShownRange gate (*engine, ControlType::rollMode, "Gate", 1);
+    const ShownRange swing (*engine, ControlType::rollMode, "Swing", 50);
+    numberBoxes.add (new SingleParameterControllerNumberBox (engine, "Gate", ControlType::rollMode,
+                                                             gate.minimum, gate.maximum, gate.offset));
+    numberBoxes.add (new SingleParameterControllerNumberBox (engine, "Swing", ControlType::rollMode,
+                                                             swing.minimum, swing.maximum, swing.offset));
 
     PanelLayout::stackColumn (*this, { functionSelector.get(), timeDivisionSelector.get(), numberBoxes[0], numberBoxes[1] },
                               titleLabel->getHeight() + 10, 20);

@@ -1,6 +1,7 @@
 #include "pages/SustainControlView.h"
 
 #include "pages/PanelLayout.h"
+#include "pages/ShownRange.h"
 
 SustainControlView::SustainControlView (const ZUEditorEngine::Ptr& engineToUse)
     : engine (engineToUse)
@@ -11,7 +12,9 @@ SustainControlView::SustainControlView (const ZUEditorEngine::Ptr& engineToUse)
     addAndMakeVisible (titleLabel.get());
 
     // The channel comes first on screen although the control keeps it in its last byte.
-    numberBoxes.add (new SingleParameterControllerNumberBox (engine, "MIDI Channel", ControlType::sustain, 1, 16, 1));
+    const ShownRange channel (*engine, ControlType::sustain, "MIDI Channel", 1);
+    numberBoxes.add (new SingleParameterControllerNumberBox (engine, "MIDI Channel", ControlType::sustain,
+                                                             channel.minimum, channel.maximum, channel.offset));
     numberBoxes.add (new SingleParameterControllerNumberBox (engine, "CC", ControlType::sustain, 0, 127, 0));
     numberBoxes.add (new SingleParameterControllerNumberBox (engine, "Pressed", ControlType::sustain, 0, 127, 0));
     numberBoxes.add (new SingleParameterControllerNumberBox (engine, "Released", ControlType::sustain, 0, 127, 0));
