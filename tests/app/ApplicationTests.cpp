@@ -196,7 +196,9 @@ TEST_P (HandedOverFile, GoesToTheActiveWindowElseTheLastActiveElseANewOne)
     ASSERT_TRUE (activate (GetParam().active == 2 ? *second : *first));
 
     if (GetParam().active == -1)
+    {
         ASSERT_TRUE (activate (fileManager));
+    }
 
     application->anotherInstanceStarted (presetFile ("Handed.zu4").getFullPathName().quoted());
     runPostedMessages();

@@ -102,7 +102,9 @@ protected:
         // Of two files handed over at once, the first goes into the active window and the
         // second gets a window of its own.
         if (way == Way::handedOver)
+        {
             EXPECT_TRUE (activate (*shownWindows<EditorWindow>().getFirst()));
+        }
 
         const auto before = shownWindows<EditorWindow>();
 
