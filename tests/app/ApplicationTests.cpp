@@ -139,17 +139,6 @@ INSTANTIATE_TEST_SUITE_P (Application, RefusedFileAtStart, ::testing::Values (
 // window is active.
 namespace
 {
-    // Stands in for the file manager or terminal that holds the focus.
-    struct FocusHolder final : juce::DocumentWindow
-    {
-        FocusHolder() : juce::DocumentWindow ("File manager", juce::Colours::black, 0, true)
-        {
-            setUsingNativeTitleBar (true);
-            setBounds (1300, 100, 200, 100);
-            setVisible (true);
-        }
-    };
-
     // The editor windows' titles in any order: bringing a window to the front reorders them.
     juce::StringArray sortedEditorTitles()
     {

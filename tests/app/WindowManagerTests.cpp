@@ -9,20 +9,6 @@
 
 #include <gtest/gtest.h>
 
-namespace
-{
-    // Another window of the program, such as the About window, that can take the focus.
-    struct OtherWindow final : juce::DocumentWindow
-    {
-        OtherWindow() : juce::DocumentWindow ("Other", juce::Colours::black, 0, true)
-        {
-            setUsingNativeTitleBar (true);
-            setBounds (1300, 100, 200, 100);
-            setVisible (true);
-        }
-    };
-}
-
 class WindowManagerTest : public WindowTest {};
 
 TEST_F (WindowManagerTest, CascadesFromTheNumberOfWindowsOpenAtThatMoment)
@@ -64,7 +50,7 @@ TEST_F (WindowManagerTest, UntitledCounterNeverGoesBackAndNamedWindowsLeaveItAlo
 TEST_F (WindowManagerTest, IgnoresAWindowItDoesNotHold)
 {
     openWindow();
-    OtherWindow other;
+    FocusHolder other;
 
     windows->windowClosed (nullptr);
     windows->windowClosed (&other);
@@ -128,7 +114,7 @@ TEST_F (WindowManagerTest, AFileGoesToTheActiveWindowElseToTheOneLastActive)
 
     // With another program's window focused (the file manager's), the window last active takes
     // the file and comes to the front; a refused file shows its box there.
-    OtherWindow other;
+    FocusHolder other;
     ASSERT_TRUE (activate (other));
     EXPECT_EQ (windows->openFileInActiveWindow (file ("handed.zu4")), second);
     EXPECT_EQ (second->getName(), appName + " - handed");
@@ -169,7 +155,7 @@ TEST_F (WindowManagerTest, MinimizeAsksForTheActiveWindowOnly)
     auto* first = openWindow();
     auto* second = openWindow();
 
-    OtherWindow other;
+    FocusHolder other;
     ASSERT_TRUE (activate (other));
     windows->minimiseActiveWindow();
 
@@ -187,7 +173,7 @@ TEST_F (WindowManagerTest, BringAllToFrontPutsTheWindowsInCreationOrderOnTop)
 {
     auto* first = openWindow();
     auto* second = openWindow();
-    OtherWindow other;
+    FocusHolder other;
     ASSERT_TRUE (activate (other));
 
     windows->bringAllToFront();

@@ -32,6 +32,18 @@ inline bool activate (juce::TopLevelWindow& window)
 }
 
 // The X id of a window on the desktop.
+// A window that is no editor window and can take the focus: another of the program's own, such
+// as the About window, or the file manager or terminal a file comes from.
+struct FocusHolder final : juce::DocumentWindow
+{
+    FocusHolder() : juce::DocumentWindow ("Other", juce::Colours::black, 0, true)
+    {
+        setUsingNativeTitleBar (true);
+        setBounds (1300, 100, 200, 100);
+        setVisible (true);
+    }
+};
+
 inline std::uintptr_t xWindowOf (juce::Component& window)
 {
     return (std::uintptr_t) window.getPeer()->getNativeHandle();

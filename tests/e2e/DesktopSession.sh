@@ -161,32 +161,34 @@ else
 fi
 panel_process_gone 4 && echo "ok: the panel ended with the program" || fail "panel 4 outlived the program"
 
-# --- 8. JUCE's own browser (no zenity): a close request to the window behind it ---------------
-# It is the last window, so the program ends.
-"$executable" > "$work/stdout2" 2> "$work/stderr2" &
-pid=$!
-only=$(window_named "$app - Untitled 1")
-activate "$only"
-press_ctrl s window_appears "Select Filename to save" || die "no file browser after Ctrl+S"
-wmctrl -i -c "$only"
-if program_ends; then
-    status=0; wait "$pid" || status=$?; pid=""
-    expect_equal "exit status after closing the window behind the browser" "0" "$status"
-else
-    fail "the program did not end when its last window was closed behind the browser"
-fi
+# Starts the program with the stderr file given, waits for its window, gives it the focus and
+# presses Ctrl+key, then expects the program to end with status 0 once it has done what is given.
+expect_ending() {   # what, stderr file, key, command that waits for the key's effect first ("" for none)
+    "$executable" > /dev/null 2> "$2" &
+    pid=$!
+    local only
+    only=$(window_named "$app - Untitled 1")
+    activate "$only"
+    if [ -n "$4" ]; then
+        press_ctrl "$3" window_appears "$4" || die "nothing after Ctrl+$3"
+        wmctrl -i -c "$only"
+    else
+        press_ctrl "$3" program_ends || true
+    fi
+    if program_ends; then
+        local status=0; wait "$pid" || status=$?; pid=""
+        expect_equal "exit status after $1" "0" "$status"
+    else
+        fail "the program did not end after $1"
+    fi
+}
 
-# --- 9. Closing the last window quits --------------------------------------------------------
-"$executable" > "$work/stdout3" 2> "$work/stderr3" &
-pid=$!
-only=$(window_named "$app - Untitled 1")
-activate "$only"
-if press_ctrl w program_ends; then
-    status=0; wait "$pid" || status=$?; pid=""
-    expect_equal "exit status after closing the last window" "0" "$status"
-else
-    fail "the program did not end when its last window was closed"
-fi
+# --- 8. JUCE's own browser (no zenity): a close request to the window behind it; it is the last
+# window, so the program ends.
+expect_ending "closing the window behind the browser" "$work/stderr2" s "Select Filename to save"
+
+# --- 9. Closing the last window quits -----------------------------------------------------------
+expect_ending "closing the last window" "$work/stderr3" w ""
 
 kill "$file_manager" 2> /dev/null || true
 
