@@ -4,6 +4,7 @@
 #include "ControlType.h"
 #include "MidiManager.h"
 #include "TransferClock.h"
+#include "ZUSysExProtocol.h"
 
 #include <functional>
 #include <map>
@@ -89,7 +90,6 @@ private:
     class ReplyQueue;
 
     void requestPresetBytes (const juce::uint8& presetNumber);
-    juce::Array<juce::uint8> createSysExHeader (juce::uint8 command, juce::uint8 p1, juce::uint8 p2);
     void handleReadReply (int address, juce::uint8 value);
     // Applies the read once every address of the attempt was answered, each with one value.
     void applyReadIfComplete();
@@ -105,6 +105,7 @@ private:
 
     MidiManager* midiManager;
     juce::uint8 productId;
+    ZUSysExProtocol protocol;
     int retryCount = 0;
     int dumpSize;
     juce::uint8 presetNumber = 0;
