@@ -4,6 +4,7 @@
 #include "ZUKeybed.h"
 #include "ZUKnob.h"
 #include "ZUPad.h"
+#include "ZUPresetFile.h"
 #include "ZUPresetName.h"
 #include "ZURollMode.h"
 #include "ZUSustain.h"
@@ -395,56 +396,17 @@ void ZUEditorEngine::loadPresetData (const juce::Array<juce::uint8>& dump)
 
 bool ZUEditorEngine::savePresetFile (const juce::File& file)
 {
-    // Refused at once: renaming a file over a folder fails only after JUCE's retries, and an
-    // empty folder would be replaced.
-    if (file.isDirectory())
-        return false;
-
-    const auto dump = createPresetDump (0);
-
-    // Written beside the target and renamed over it, so a failed save leaves an existing file as
-    // it was. The flush is checked: a full disk shows only there.
-    juce::TemporaryFile temporary (file, juce::TemporaryFile::useHiddenFile);
-
-    {
-        juce::FileOutputStream out (temporary.getFile());
-
-        if (! out.openedOk() || ! out.write (dump.getRawDataPointer(), (size_t) dump.size()))
-            return false;
-
-        out.flush();
-
-        if (out.getStatus().failed())
-            return false;
-    }
-
-    return temporary.overwriteTargetFileWithTemporary();
+    return ZUPresetFile::save (file, createPresetDump (0));
 }
 
 bool ZUEditorEngine::loadPresetFile (const juce::File& file)
 {
-    if (! file.exists() || file.getSize() != dumpSize)
+    const auto dump = ZUPresetFile::load (file, dumpSize);
+
+    if (! dump)
         return false;
 
-    auto stream = file.createInputStream();
-
-    if (stream == nullptr)
-        return false;
-
-    juce::Array<juce::uint8> dump;
-    dump.resize (dumpSize);
-
-    // A file that changed size since the test above is refused rather than half read.
-    if (stream->read (dump.getRawDataPointer(), dumpSize) != dumpSize || ! stream->isExhausted())
-        return false;
-
-    // No controller and no save of this program gives a data byte of 0x80 or more, and a write
-    // could not carry it.
-    for (int i = Layout::headerSize; i < Layout::headerSize + dataLength(); ++i)
-        if (dump.getUnchecked (i) >= 0x80)
-            return false;
-
-    applyPresetDump (dump);
+    applyPresetDump (*dump);
     return true;
 }
 
