@@ -250,7 +250,7 @@ void ZUEditorEngine::requestPresetBytes (const juce::uint8& number)
         return;
 
     receiveBuffer.clearQuick();
-    receiveBuffer.insertMultiple (0, 0, dumpSize);
+    receiveBuffer.insertMultiple (0, 0, dataLength());
     addressReceived.clearQuick();
     addressReceived.insertMultiple (0, false, dataLength());
     receivedCount = 0;
@@ -299,11 +299,7 @@ void ZUEditorEngine::applyReadIfComplete()
     readApplied = true;
     stopTimer();
 
-    juce::Array<juce::uint8> dump;
-    dump.insertMultiple (0, 0, Layout::headerSize);
-    dump.addArray (receiveBuffer, 0, dataLength());
-    dump.add (0xf7);
-    applyPresetDump (dump);
+    applyPresetData (receiveBuffer);
 }
 
 void ZUEditorEngine::timerCallback()
@@ -381,8 +377,11 @@ juce::Array<juce::uint8> ZUEditorEngine::createPresetDump (int number)
 
 void ZUEditorEngine::applyPresetDump (const juce::Array<juce::uint8>& dump)
 {
-    const auto data = ZUSysExProtocol::presetData (dump);
+    applyPresetData (ZUSysExProtocol::presetData (dump));
+}
 
+void ZUEditorEngine::applyPresetData (const juce::Array<juce::uint8>& data)
+{
     for (auto& kind : controlsByType)
         for (auto* control : kind.second)
             control->loadFromDump (data);

@@ -93,6 +93,8 @@ private:
     void handleReadReply (int address, juce::uint8 value);
     // Applies the read once every address of the attempt was answered, each with one value.
     void applyReadIfComplete();
+    // Every control takes its slice of the preset data and announces it, kind by kind.
+    void applyPresetData (const juce::Array<juce::uint8>& data);
     void send (const juce::Array<juce::uint8>& bytes);
     // Sends count messages, each at least pauseMs after the one before, and returns pauseMs
     // after the last.
@@ -113,7 +115,7 @@ private:
     juce::ListenerList<Listener> listeners;
 
     // The read state: used on the message thread only.
-    juce::Array<juce::uint8> receiveBuffer;
+    juce::Array<juce::uint8> receiveBuffer;   // the preset data, by address
     juce::Array<bool> addressReceived;
     int receivedCount = 0;   // distinct data addresses received in the current attempt
     bool attemptSpoiled = false;   // an address of this attempt was answered with two values
