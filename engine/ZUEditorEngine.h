@@ -77,7 +77,7 @@ public:
     // Applies the dump only when it is exactly dumpSize bytes long.
     void loadPresetData (const juce::Array<juce::uint8>& dump);
     // True when the whole file was written; a failed save leaves an existing file as it was. A
-    // folder is never replaced.
+    // file saved over keeps its permission bits; a read-only file and a folder are never replaced.
     bool savePresetFile (const juce::File& file);
     // False, changing nothing, for a missing file, one of another size, one that cannot be read,
     // or one with a data byte of 0x80 or more.

@@ -2,11 +2,21 @@
 
 #include "ZU49Product.h"
 
+#include <sys/stat.h>
+
 bool ZUPresetFile::save (const juce::File& file, const juce::Array<juce::uint8>& dump)
 {
     // Refused at once: renaming a file over a folder fails only after JUCE's retries, and an
     // empty folder would be replaced.
     if (file.isDirectory())
+        return false;
+
+    // The rename below would replace a file the user may not write, and root may write any: a
+    // file that nobody may write stays as it is too.
+    struct stat existing {};
+    const bool replacing = stat (file.getFullPathName().toRawUTF8(), &existing) == 0;
+
+    if (replacing && (! file.hasWriteAccess() || (existing.st_mode & 0222) == 0))
         return false;
 
     // Written beside the target and renamed over it, so a failed save leaves an existing file as
@@ -16,7 +26,14 @@ bool ZUPresetFile::save (const juce::File& file, const juce::Array<juce::uint8>&
     {
         juce::FileOutputStream out (temporary.getFile());
 
-        if (! out.openedOk() || ! out.write (dump.getRawDataPointer(), (size_t) dump.size()))
+        if (! out.openedOk())
+            return false;
+
+        // The replacement takes the old file's permissions before it holds anything.
+        if (replacing && chmod (temporary.getFile().getFullPathName().toRawUTF8(), existing.st_mode & 0777) != 0)
+            return false;
+
+        if (! out.write (dump.getRawDataPointer(), (size_t) dump.size()))
             return false;
 
         out.flush();
