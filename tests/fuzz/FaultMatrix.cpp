@@ -255,7 +255,7 @@ namespace
             Outcome outcome;
             outcome.reports = listener.reports;
             outcome.completed = listener.reports == 0 && ! engine->isTimerRunning();
-            const auto after = fuzz::presetData (*engine);
+            const auto after = presetData (*engine);
             outcome.corrupted = outcome.completed ? after != controller.getPreset (slot) : after != before;
 
             engine->removeListener (&listener);

@@ -73,11 +73,6 @@ namespace fuzz
         return true;
     }
 
-    Bytes presetData (ZUEditorEngine& engine)
-    {
-        return ZUSysExProtocol::presetData (engine.createPresetDump (0));
-    }
-
     Bytes framed (const Bytes& data)
     {
         return ZUSysExProtocol (ZU49Product::productId).presetDump (0, data);

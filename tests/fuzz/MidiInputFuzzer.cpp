@@ -107,7 +107,7 @@ namespace
             timeoutMs = pacing.readTimeoutMs;
 
             allowed.resize ((size_t) dataLength);
-            const auto initial = fuzz::presetData (*engine);
+            const auto initial = presetData (*engine);
 
             for (int a = 0; a < dataLength; ++a)
                 allowed[(size_t) a].set (initial[a]);
@@ -162,7 +162,7 @@ namespace
 
         void checkPreset()
         {
-            const auto data = fuzz::presetData (*engine);
+            const auto data = presetData (*engine);
 
             for (int a = 0; a < dataLength; ++a)
                 check (allowed[(size_t) a].test (data[a]), "the preset holds a value no accepted reply carried there");
@@ -233,7 +233,7 @@ namespace
                 engine->getPresetFromHardware (input.ConsumeIntegralInRange<juce::uint8> (0, 24));
 
             check (engine->isTimerRunning(), "no attempt waits for replies");
-            const auto before = fuzz::presetData (*engine);
+            const auto before = presetData (*engine);
             const int missing = input.ConsumeBool() ? input.ConsumeIntegralInRange (0, dataLength - 1) : -1;
             const int first = input.ConsumeIntegralInRange (0, dataLength - 1);
 
@@ -254,12 +254,12 @@ namespace
             if (missing < 0)
             {
                 check (! engine->isTimerRunning(), "a full set of replies did not complete the read");
-                check (fuzz::presetData (*engine) == values, "a completed read holds other values than its replies");
+                check (presetData (*engine) == values, "a completed read holds other values than its replies");
             }
             else
             {
                 check (engine->isTimerRunning(), "a set short of one reply completed the read");
-                check (fuzz::presetData (*engine) == before, "a set short of one reply changed the preset");
+                check (presetData (*engine) == before, "a set short of one reply changed the preset");
             }
         }
 
@@ -269,7 +269,7 @@ namespace
             const auto bytes = input.ConsumeBytes<juce::uint8> (size);
             engine->applyPresetDump (Bytes (bytes.data(), (int) bytes.size()));
 
-            const auto data = fuzz::presetData (*engine);
+            const auto data = presetData (*engine);
             for (int a = 0; a < dataLength; ++a)
                 allowed[(size_t) a].set (data[a]);
         }
