@@ -73,7 +73,7 @@ ZUEditorEngine::ZUEditorEngine (const juce::uint8& product, MidiManager& manager
                                 const int& numKnobs, const int& numPads, const int& numSwitches)
     : midiManager (&manager),
       productId (product),
-      protocol (product),
+      protocol (productId),
       dumpSize (Layout { numKnobs, numPads, numSwitches }.dumpSize()),
       presetFileWildcard (wildcard),
       replyQueue (std::make_unique<ReplyQueue> (*this))
