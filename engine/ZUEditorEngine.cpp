@@ -1,10 +1,10 @@
 #include "ZUEditorEngine.h"
 
-#include "ManufacturerId.h"
 #include "ZUControlsToMidiDin.h"
 #include "ZUKeybed.h"
 #include "ZUKnob.h"
 #include "ZUPad.h"
+#include "ZUPresetFile.h"
 #include "ZUPresetName.h"
 #include "ZURollMode.h"
 #include "ZUSustain.h"
@@ -18,13 +18,8 @@
 
 namespace
 {
-    constexpr juce::uint8 writeCommand = 0x64, readRequestCommand = 0x65, readReplyCommand = 0x66, syncCommand = 0x67;
     constexpr int highestPresetNumber = 24;
     using Layout = ZU49Product::PresetLayout;
-    constexpr int headerSize = Layout::headerSize;
-    constexpr int replySize = 13;
-
-    juce::uint8 sevenBits (int value) { return (juce::uint8) (value & 0x7f); }
 }
 
 // Brings accepted read replies from the MIDI driver's thread to the message thread, where all of
@@ -78,6 +73,7 @@ ZUEditorEngine::ZUEditorEngine (const juce::uint8& product, MidiManager& manager
                                 const int& numKnobs, const int& numPads, const int& numSwitches)
     : midiManager (&manager),
       productId (product),
+      protocol (productId),
       dumpSize (Layout { numKnobs, numPads, numSwitches }.dumpSize()),
       presetFileWildcard (wildcard),
       replyQueue (std::make_unique<ReplyQueue> (*this))
@@ -204,11 +200,6 @@ void ZUEditorEngine::removeControlListener (Control::Listener* listener)
 }
 
 //==============================================================================
-juce::Array<juce::uint8> ZUEditorEngine::createSysExHeader (juce::uint8 command, juce::uint8 p1, juce::uint8 p2)
-{
-    return { 0xf0, manufacturerId[0], manufacturerId[1], manufacturerId[2], 0x00, sevenBits (productId), command, p1, p2 };
-}
-
 void ZUEditorEngine::send (const juce::Array<juce::uint8>& bytes)
 {
     midiManager->sendMessage (juce::MidiMessage (bytes.getRawDataPointer(), bytes.size(), 0.0));
@@ -259,18 +250,13 @@ void ZUEditorEngine::requestPresetBytes (const juce::uint8& number)
         return;
 
     receiveBuffer.clearQuick();
-    receiveBuffer.insertMultiple (0, 0, dumpSize);
+    receiveBuffer.insertMultiple (0, 0, dataLength());
     addressReceived.clearQuick();
     addressReceived.insertMultiple (0, false, dataLength());
     receivedCount = 0;
     attemptSpoiled = false;
 
-    sendPaced (dataLength(), pacing.readRequestPauseMs, [&] (int address)
-    {
-        auto request = createSysExHeader (readRequestCommand, 0x00, 0x03);
-        request.addArray ({ number, sevenBits (address >> 7), sevenBits (address), (juce::uint8) 0xf7 });
-        return request;
-    });
+    sendPaced (dataLength(), pacing.readRequestPauseMs, [&] (int address) { return protocol.readRequest (number, address); });
 
     // The time-out runs from the last request on.
     timeoutDeadline = clock().now() + pacing.readTimeoutMs;
@@ -279,16 +265,8 @@ void ZUEditorEngine::requestPresetBytes (const juce::uint8& number)
 
 void ZUEditorEngine::midiMessageReceived (const juce::MidiMessage& message)
 {
-    // Nothing else of a reply is compared: not the maker, the product nor the preset number.
-    if (! message.isSysEx() || message.getRawDataSize() != replySize)
-        return;
-
-    const auto* data = message.getRawData();
-
-    if (data[6] != readReplyCommand)
-        return;
-
-    replyQueue->push (data[9] * 128 + data[10], data[11]);
+    if (const auto reply = ZUSysExProtocol::parseReadReply (message))
+        replyQueue->push (reply->address, reply->value);
 }
 
 void ZUEditorEngine::handleReadReply (int address, juce::uint8 value)
@@ -321,11 +299,7 @@ void ZUEditorEngine::applyReadIfComplete()
     readApplied = true;
     stopTimer();
 
-    juce::Array<juce::uint8> dump;
-    dump.insertMultiple (0, 0, headerSize);
-    dump.addArray (receiveBuffer, 0, dataLength());
-    dump.add (0xf7);
-    applyPresetDump (dump);
+    applyPresetData (receiveBuffer);
 }
 
 void ZUEditorEngine::timerCallback()
@@ -369,17 +343,12 @@ bool ZUEditorEngine::sendPresetToHardware (const juce::uint8& number)
     if (! portsOpenOrReport())
         return false;
 
-    auto data = createPresetDump (number);
-    data.removeRange (0, headerSize);
-    data.removeLast();
+    // Bytes from a file may have the high bit set; the messages carry their low seven bits.
+    const auto data = ZUSysExProtocol::presetData (createPresetDump (number));
 
     sendPaced (data.size(), pacing.writeMessagePauseMs, [&] (int address)
     {
-        // Bytes from a file may have the high bit set, which would break the message on the wire.
-        auto message = createSysExHeader (writeCommand, 0x00, 0x04);
-        message.addArray ({ sevenBits (number), sevenBits (address >> 7), sevenBits (address),
-                            sevenBits (data.getUnchecked (address)), (juce::uint8) 0xf7 });
-        return message;
+        return protocol.write (number, address, data.getUnchecked (address));
     });
 
     return midiManager->isInputOpen() && midiManager->isOutputOpen();
@@ -390,32 +359,29 @@ void ZUEditorEngine::sendSyncMode (bool external)
     if (! portsOpenOrReport())
         return;
 
-    auto message = createSysExHeader (syncCommand, 0x00, 0x01);
-    message.addArray ({ (juce::uint8) 0x01, (juce::uint8) (external ? 0x01 : 0x00), (juce::uint8) 0xf7 });
-    send (message);
+    send (protocol.syncMode (external));
 }
 
 //==============================================================================
 juce::Array<juce::uint8> ZUEditorEngine::createPresetDump (int number)
 {
-    auto dump = createSysExHeader (0x61, 0x03, 0x51);
-    dump.add ((juce::uint8) number);
+    juce::Array<juce::uint8> data;
 
     // The order of the offsets, which is not the order of the types.
     for (int type : { presetName, keybed, rollMode, transport, wheels, sustain, knobs, pads, switches, controlsToMidiDin })
         for (auto* control : controlsByType[type])
-            dump.addArray (control->getBytes());
+            data.addArray (control->getBytes());
 
-    dump.add (0xf7);
-    return dump;
+    return protocol.presetDump (number, data);
 }
 
 void ZUEditorEngine::applyPresetDump (const juce::Array<juce::uint8>& dump)
 {
-    juce::Array<juce::uint8> data (dump);
-    data.removeRange (0, headerSize);
-    data.removeLast();
+    applyPresetData (ZUSysExProtocol::presetData (dump));
+}
 
+void ZUEditorEngine::applyPresetData (const juce::Array<juce::uint8>& data)
+{
     for (auto& kind : controlsByType)
         for (auto* control : kind.second)
             control->loadFromDump (data);
@@ -429,56 +395,17 @@ void ZUEditorEngine::loadPresetData (const juce::Array<juce::uint8>& dump)
 
 bool ZUEditorEngine::savePresetFile (const juce::File& file)
 {
-    // Refused at once: renaming a file over a folder fails only after JUCE's retries, and an
-    // empty folder would be replaced.
-    if (file.isDirectory())
-        return false;
-
-    const auto dump = createPresetDump (0);
-
-    // Written beside the target and renamed over it, so a failed save leaves an existing file as
-    // it was. The flush is checked: a full disk shows only there.
-    juce::TemporaryFile temporary (file, juce::TemporaryFile::useHiddenFile);
-
-    {
-        juce::FileOutputStream out (temporary.getFile());
-
-        if (! out.openedOk() || ! out.write (dump.getRawDataPointer(), (size_t) dump.size()))
-            return false;
-
-        out.flush();
-
-        if (out.getStatus().failed())
-            return false;
-    }
-
-    return temporary.overwriteTargetFileWithTemporary();
+    return ZUPresetFile::save (file, createPresetDump (0));
 }
 
 bool ZUEditorEngine::loadPresetFile (const juce::File& file)
 {
-    if (! file.exists() || file.getSize() != dumpSize)
+    const auto dump = ZUPresetFile::load (file, dumpSize);
+
+    if (! dump)
         return false;
 
-    auto stream = file.createInputStream();
-
-    if (stream == nullptr)
-        return false;
-
-    juce::Array<juce::uint8> dump;
-    dump.resize (dumpSize);
-
-    // A file that changed size since the test above is refused rather than half read.
-    if (stream->read (dump.getRawDataPointer(), dumpSize) != dumpSize || ! stream->isExhausted())
-        return false;
-
-    // No controller and no save of this program gives a data byte of 0x80 or more, and a write
-    // could not carry it.
-    for (int i = headerSize; i < headerSize + dataLength(); ++i)
-        if (dump.getUnchecked (i) >= 0x80)
-            return false;
-
-    applyPresetDump (dump);
+    applyPresetDump (*dump);
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include "ControlType.h"
 #include "MidiManager.h"
 #include "TransferClock.h"
+#include "ZUSysExProtocol.h"
 
 #include <functional>
 #include <map>
@@ -76,7 +77,7 @@ public:
     // Applies the dump only when it is exactly dumpSize bytes long.
     void loadPresetData (const juce::Array<juce::uint8>& dump);
     // True when the whole file was written; a failed save leaves an existing file as it was. A
-    // folder is never replaced.
+    // file saved over keeps its permission bits; a read-only file and a folder are never replaced.
     bool savePresetFile (const juce::File& file);
     // False, changing nothing, for a missing file, one of another size, one that cannot be read,
     // or one with a data byte of 0x80 or more.
@@ -89,10 +90,11 @@ private:
     class ReplyQueue;
 
     void requestPresetBytes (const juce::uint8& presetNumber);
-    juce::Array<juce::uint8> createSysExHeader (juce::uint8 command, juce::uint8 p1, juce::uint8 p2);
     void handleReadReply (int address, juce::uint8 value);
     // Applies the read once every address of the attempt was answered, each with one value.
     void applyReadIfComplete();
+    // Every control takes its slice of the preset data and announces it, kind by kind.
+    void applyPresetData (const juce::Array<juce::uint8>& data);
     void send (const juce::Array<juce::uint8>& bytes);
     // Sends count messages, each at least pauseMs after the one before, and returns pauseMs
     // after the last.
@@ -105,6 +107,7 @@ private:
 
     MidiManager* midiManager;
     juce::uint8 productId;
+    ZUSysExProtocol protocol;
     int retryCount = 0;
     int dumpSize;
     juce::uint8 presetNumber = 0;
@@ -112,7 +115,7 @@ private:
     juce::ListenerList<Listener> listeners;
 
     // The read state: used on the message thread only.
-    juce::Array<juce::uint8> receiveBuffer;
+    juce::Array<juce::uint8> receiveBuffer;   // the preset data, by address
     juce::Array<bool> addressReceived;
     int receivedCount = 0;   // distinct data addresses received in the current attempt
     bool attemptSpoiled = false;   // an address of this attempt was answered with two values

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DefaultPresetDump.h"
 #include "DisplayTest.h"
 #include "shell/EditorWindow.h"
 #include "platform/FilePanel.h"
@@ -117,8 +118,7 @@ protected:
 
     static juce::Array<juce::uint8> defaultPreset()
     {
-        return juce::Array<juce::uint8> (static_cast<const juce::uint8*> (ResourceTable::getData (ResourceTable::defaultPreset)),
-                                         ResourceTable::getSize (ResourceTable::defaultPreset));
+        return defaultPresetDump();
     }
 
     static std::unique_ptr<EditorComponent> makePage (ZUEditorEngine::Ptr engine)

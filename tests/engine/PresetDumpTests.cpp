@@ -134,6 +134,20 @@ protected:
 
     juce::File file (const char* name) { return folder.getChildFile (name); }
 
+    static mode_t modeOf (const juce::File& f)
+    {
+        struct stat info {};
+        EXPECT_EQ (stat (f.getFullPathName().toRawUTF8(), &info), 0);
+        return info.st_mode & 07777;
+    }
+
+    static juce::MemoryBlock contentOf (const juce::File& f)
+    {
+        juce::MemoryBlock content;
+        EXPECT_TRUE (f.loadFileAsData (content));
+        return content;
+    }
+
     static void write (const juce::File& f, const juce::Array<juce::uint8>& bytes)
     {
         ASSERT_TRUE (f.replaceWithData (bytes.getRawDataPointer(), (size_t) bytes.size()));
@@ -316,4 +330,53 @@ TEST_F (PresetFile, SaveIntoAReadOnlyFolderFailsAndKeepsTheOldFile)
     juce::MemoryBlock kept;
     ASSERT_TRUE (existing.loadFileAsData (kept));
     EXPECT_EQ (kept, juce::MemoryBlock (oldBytes.getRawDataPointer(), 396));
+}
+
+TEST_F (PresetFile, SaveOverAFileKeepsItsPermissionBits)
+{
+    const auto dump = engine.createPresetDump (0);
+
+    for (mode_t mode : { 0600, 0640, 0755, 0604, 0620 })
+    {
+        SCOPED_TRACE (juce::String::formatted ("mode %o", (unsigned) mode).toStdString());
+        const auto target = file ("kept.zu4");
+        write (target, dumpWithData ([] (int) { return (juce::uint8) 4; }));
+        ASSERT_EQ (chmod (target.getFullPathName().toRawUTF8(), mode), 0);
+
+        ASSERT_TRUE (engine.savePresetFile (target));
+
+        EXPECT_EQ (modeOf (target), mode);
+        EXPECT_EQ (contentOf (target), juce::MemoryBlock (dump.getRawDataPointer(), (size_t) dump.size()));
+        ASSERT_TRUE (target.deleteFile());
+    }
+}
+
+TEST_F (PresetFile, SaveOverAFileTheUserMayNotWriteFailsAndKeepsIt)
+{
+    // Root may write any file: it is refused only files without any write bit. The run as an
+    // ordinary user also meets a file whose group may write it but not its owner, the user.
+    const bool root = geteuid() == 0;
+
+    if (root)
+        ranAsAnOrdinaryUser();
+
+    const struct { mode_t mode; bool refused; } cases[] = {
+        { 0444, true }, { 0400, true }, { 0555, true }, { 0464, ! root } };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (juce::String::formatted ("mode %o", (unsigned) c.mode).toStdString());
+        const auto target = file ("read-only.zu4");
+        const auto oldBytes = dumpWithData ([] (int) { return (juce::uint8) 4; });
+        write (target, oldBytes);
+        ASSERT_EQ (chmod (target.getFullPathName().toRawUTF8(), c.mode), 0);
+
+        EXPECT_EQ (engine.savePresetFile (target), ! c.refused);
+
+        EXPECT_EQ (modeOf (target), c.mode);
+        const auto expected = c.refused ? oldBytes : engine.createPresetDump (0);
+        EXPECT_EQ (contentOf (target), juce::MemoryBlock (expected.getRawDataPointer(), (size_t) expected.size()));
+        EXPECT_EQ (folder.getNumberOfChildFiles (juce::File::findFiles), 1);   // no replacement left behind
+        ASSERT_TRUE (target.deleteFile());
+    }
 }

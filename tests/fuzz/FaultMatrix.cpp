@@ -12,7 +12,6 @@
 // changed into another 7-bit value cannot be told and is not drawn. Replies of another preset or
 // of another product come as a run of them, as another reader's traffic on the same cable does.
 
-#include "ManufacturerId.h"
 #include "FuzzSupport.h"
 #include "MidiManager.h"
 #include "SimulatedController.h"
@@ -20,6 +19,7 @@
 #include "ZU49Engine.h"
 #include "ZU49Product.h"
 #include "ZUEditorEngine.h"
+#include "ZUSysExProtocol.h"
 
 #include <atomic>
 #include <cstdio>
@@ -117,7 +117,7 @@ namespace
         {
             case 0:  r.removeRange (r.size() - 1 - (int) (rng() % 3), 1 + (int) (rng() % 3)); break;   // cut short
             case 1:  for (int n = 1 + (int) (rng() % 3); n > 0; --n) r.insert (11, (juce::uint8) (rng() & 0x7f)); break;
-            case 2:  r.set (6, (juce::uint8) (0x60 + rng() % 6)); break;   // another command (never 0x66)
+            case 2:  r.set (6, (juce::uint8) (ZUSysExProtocol::readReplyCommand - 6 + rng() % 6)); break;   // another command
             case 3:  r.set (0, (juce::uint8) (rng() & 0x7f)); break;        // the start byte lost
             case 4:  r.set (9, 3); r.set (10, (juce::uint8) (1 + rng() % 127)); break;   // past the preset
             default: r.set (1 + (int) (rng() % 5), (juce::uint8) (rng() & 0x7f)); break;  // header: not examined
@@ -125,12 +125,6 @@ namespace
 
         if (r.isEmpty())
             r.add (0xf0);
-    }
-
-    Bytes replyFor (int address, juce::uint8 value, juce::uint8 product, std::array<juce::uint8, 3> maker)
-    {
-        return { 0xf0, maker[0], maker[1], maker[2], 0x00, product, 0x66, 0x00, 0x03,
-                 (juce::uint8) (address >> 7), (juce::uint8) (address & 0x7f), value, 0xf7 };
     }
 
     // One read against a controller of its own, with its faults. Everything runs on the message
@@ -261,7 +255,7 @@ namespace
             Outcome outcome;
             outcome.reports = listener.reports;
             outcome.completed = listener.reports == 0 && ! engine->isTimerRunning();
-            const auto after = fuzz::presetData (*engine);
+            const auto after = presetData (*engine);
             outcome.corrupted = outcome.completed ? after != controller.getPreset (slot) : after != before;
 
             engine->removeListener (&listener);
@@ -275,7 +269,7 @@ namespace
     private:
         bool chance (double p) { return p > 0 && std::uniform_real_distribution<double> (0.0, 1.0) (rng) < p; }
 
-        struct Foreign { int from = 0, to = 0; int slot = -1; juce::uint8 product = 0; std::array<juce::uint8, 3> maker {}; };
+        struct Foreign { int from = 0, to = 0; int slot = -1; juce::uint8 product = 0; ZUSysExProtocol::Maker maker {}; };
 
         void beginAttempt()
         {
@@ -314,10 +308,9 @@ namespace
             };
 
             addForeign (otherPreset, [&] {
-                return replyFor (address, presets[(size_t) otherPreset.slot][address], ZU49Product::productId,
-                                 { manufacturerId[0], manufacturerId[1], manufacturerId[2] }); });
+                return ZUSysExProtocol (ZU49Product::productId).readReply (address, presets[(size_t) otherPreset.slot][address]); });
             addForeign (otherProduct, [&] {
-                return replyFor (address, (juce::uint8) (rng() & 0x7f), otherProduct.product, otherProduct.maker); });
+                return ZUSysExProtocol (otherProduct.product, otherProduct.maker).readReply (address, (juce::uint8) (rng() & 0x7f)); });
 
             Replies out;
 

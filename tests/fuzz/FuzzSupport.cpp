@@ -1,5 +1,7 @@
 #include "FuzzSupport.h"
 
+#include "ZUSysExProtocol.h"
+
 #include <juce_events/juce_events.h>
 
 #include <iostream>
@@ -71,21 +73,9 @@ namespace fuzz
         return true;
     }
 
-    Bytes presetData (ZUEditorEngine& engine)
-    {
-        auto dump = engine.createPresetDump (0);
-        dump.removeRange (0, ZU49Product::headerSize);
-        dump.removeLast();
-        return dump;
-    }
-
     Bytes framed (const Bytes& data)
     {
-        Bytes dump;
-        dump.insertMultiple (0, 0, ZU49Product::headerSize);
-        dump.addArray (data);
-        dump.add (0xf7);
-        return dump;
+        return ZUSysExProtocol (ZU49Product::productId).presetDump (0, data);
     }
 
     Witness::Witness (ZUEditorEngine& e) : engine (e)

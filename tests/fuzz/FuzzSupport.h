@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ControlType.h"
+#include "PresetData.h"
 #include "ZU49Product.h"
 #include "ZUEditorEngine.h"
 
@@ -28,9 +29,6 @@ namespace fuzz
     // Handles every message posted so far on the message thread, and what they post in turn,
     // without ever sleeping on an empty queue; false if they never ended.
     bool handlePostedMessages();
-
-    // The preset data of an engine: its dump without header and end byte.
-    Bytes presetData (ZUEditorEngine& engine);
 
     // A dump of the right size around the data.
     Bytes framed (const Bytes& data);

@@ -12,10 +12,10 @@
 // its kind's length.
 
 #include "FuzzSupport.h"
-#include "ManufacturerId.h"
 #include "MidiManager.h"
 #include "VirtualMidiPortSet.h"
 #include "ZU49Engine.h"
+#include "ZUSysExProtocol.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -28,7 +28,7 @@ namespace
     using fuzz::check;
     using ZU49Product::dataLength;
 
-    constexpr juce::uint8 readReply = 0x66;
+    const ZUSysExProtocol protocol { ZU49Product::productId };
 
     // Moves only when the engine waits or the input lets a time-out expire; each wait of a
     // transfer may bring a message the input queued.
@@ -53,11 +53,6 @@ namespace
         double time = 1000.0;
     };
 
-    bool isAcceptedReply (const juce::MidiMessage& m)
-    {
-        return m.isSysEx() && m.getRawDataSize() == 13 && m.getRawData()[6] == readReply;
-    }
-
     juce::MidiMessage messageOf (Bytes bytes)
     {
         if (bytes.isEmpty())
@@ -76,13 +71,8 @@ namespace
         return juce::MidiMessage (bytes.getRawDataPointer(), bytes.size(), 0.0);
     }
 
-    Bytes reply (int address, juce::uint8 value)
-    {
-        return { 0xf0, manufacturerId[0], manufacturerId[1], manufacturerId[2], 0x00, ZU49Product::productId, readReply,
-                 0x00, 0x03, (juce::uint8) ((address >> 7) & 0x7f), (juce::uint8) (address & 0x7f), value, 0xf7 };
-    }
-
-    // Checks each message sent: its kind by command byte, and its length, frame and bytes.
+    // Checks each message sent: its frame and bytes, and that it is one of the controller's kinds
+    // with its header and length.
     void checkSent (const std::vector<VirtualMidiPortSet::SentMessage>& sent)
     {
         for (const auto& s : sent)
@@ -94,11 +84,8 @@ namespace
             for (int i = 1; i < size - 1; ++i)
                 check (d[i] < 0x80, "a sent message carries a byte of 0x80 or more");
 
-            check (d[1] == manufacturerId[0] && d[2] == manufacturerId[1] && d[3] == manufacturerId[2] && d[4] == 0
-                       && d[5] == ZU49Product::productId, "a sent message has another header");
-
-            const int expected = d[6] == 0x65 ? 13 : d[6] == 0x64 ? 14 : d[6] == 0x67 ? 12 : -1;
-            check (size == expected, "a sent message is not of its kind's length");
+            check (protocol.parseReadRequest (s.message) || protocol.parseWrite (s.message) || protocol.parseSyncMode (s.message),
+                   "a sent message is none of the controller's kinds with its header and length");
         }
     }
 
@@ -120,7 +107,7 @@ namespace
             timeoutMs = pacing.readTimeoutMs;
 
             allowed.resize ((size_t) dataLength);
-            const auto initial = fuzz::presetData (*engine);
+            const auto initial = presetData (*engine);
 
             for (int a = 0; a < dataLength; ++a)
                 allowed[(size_t) a].set (initial[a]);
@@ -175,7 +162,7 @@ namespace
 
         void checkPreset()
         {
-            const auto data = fuzz::presetData (*engine);
+            const auto data = presetData (*engine);
 
             for (int a = 0; a < dataLength; ++a)
                 check (allowed[(size_t) a].test (data[a]), "the preset holds a value no accepted reply carried there");
@@ -183,14 +170,9 @@ namespace
 
         void deliver (const juce::MidiMessage& m)
         {
-            if (isAcceptedReply (m))
-            {
-                const auto* d = m.getRawData();
-                const int address = d[9] * 128 + d[10];
-
-                if (address < dataLength)
-                    allowed[(size_t) address].set (d[11]);
-            }
+            if (const auto r = ZUSysExProtocol::parseReadReply (m))
+                if (r->address < dataLength)
+                    allowed[(size_t) r->address].set (r->value);
 
             if (plugged)
                 ports.deliver (inputId, m);
@@ -207,7 +189,7 @@ namespace
         // changed.
         juce::MidiMessage anyReply()
         {
-            auto r = reply (input.ConsumeIntegralInRange (0, 16383), input.ConsumeIntegral<juce::uint8>());
+            auto r = protocol.readReply (input.ConsumeIntegralInRange (0, 16383), input.ConsumeIntegral<juce::uint8>());
 
             switch (input.ConsumeIntegralInRange (0, 3))
             {
@@ -251,7 +233,7 @@ namespace
                 engine->getPresetFromHardware (input.ConsumeIntegralInRange<juce::uint8> (0, 24));
 
             check (engine->isTimerRunning(), "no attempt waits for replies");
-            const auto before = fuzz::presetData (*engine);
+            const auto before = presetData (*engine);
             const int missing = input.ConsumeBool() ? input.ConsumeIntegralInRange (0, dataLength - 1) : -1;
             const int first = input.ConsumeIntegralInRange (0, dataLength - 1);
 
@@ -264,7 +246,7 @@ namespace
                 const int a = (first + i) % dataLength;
 
                 if (a != missing)
-                    deliver (messageOf (reply (a, values[a])));
+                    deliver (messageOf (protocol.readReply (a, values[a])));
             }
 
             settle();
@@ -272,12 +254,12 @@ namespace
             if (missing < 0)
             {
                 check (! engine->isTimerRunning(), "a full set of replies did not complete the read");
-                check (fuzz::presetData (*engine) == values, "a completed read holds other values than its replies");
+                check (presetData (*engine) == values, "a completed read holds other values than its replies");
             }
             else
             {
                 check (engine->isTimerRunning(), "a set short of one reply completed the read");
-                check (fuzz::presetData (*engine) == before, "a set short of one reply changed the preset");
+                check (presetData (*engine) == before, "a set short of one reply changed the preset");
             }
         }
 
@@ -287,7 +269,7 @@ namespace
             const auto bytes = input.ConsumeBytes<juce::uint8> (size);
             engine->applyPresetDump (Bytes (bytes.data(), (int) bytes.size()));
 
-            const auto data = fuzz::presetData (*engine);
+            const auto data = presetData (*engine);
             for (int a = 0; a < dataLength; ++a)
                 allowed[(size_t) a].set (data[a]);
         }

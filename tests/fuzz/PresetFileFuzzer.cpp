@@ -103,13 +103,13 @@ namespace
 
         if (accepted)
         {
-            check (fuzz::presetData (*engine) == dataOf (bytes), "a loaded file's data is not the preset");
+            check (presetData (*engine) == dataOf (bytes), "a loaded file's data is not the preset");
             check (witness.heard > 0, "a loaded file was not announced");
             saveThenLoad (*engine);
         }
         else
         {
-            check (fuzz::presetData (*engine) == startingData(), "a refused file changed the preset");
+            check (presetData (*engine) == startingData(), "a refused file changed the preset");
             check (witness.heard == 0 && witness.failures == 0, "a refused file was announced");
         }
     }
@@ -124,18 +124,18 @@ namespace
 
             if (bytes.size() == dumpSize)
             {
-                check (fuzz::presetData (*engine) == dataOf (bytes), "a dump of the right size was not applied");
+                check (presetData (*engine) == dataOf (bytes), "a dump of the right size was not applied");
                 check (witness.heard > 0, "an applied dump was not announced");
             }
             else
             {
-                check (fuzz::presetData (*engine) == startingData(), "a dump of another size changed the preset");
+                check (presetData (*engine) == startingData(), "a dump of another size changed the preset");
                 check (witness.heard == 0 && witness.failures == 0, "a dump of another size was announced");
             }
         }
 
         engine->applyPresetDump (bytes);
-        const auto data = fuzz::presetData (*engine);
+        const auto data = presetData (*engine);
         check (data == dataOf (bytes), "an applied dump's data is not the preset");
 
         // Only 7-bit presets make files that load again.

@@ -1,25 +1,10 @@
 #include "SimulatedController.h"
 
-#include "ManufacturerId.h"
+#include "ZUSysExProtocol.h"
 
 namespace
 {
-    using ZU49Product::productId;
-
-    bool hasControllerHeader (const juce::uint8* data, int size)
-    {
-        return size >= 10 && data[0] == 0xf0 && data[1] == manufacturerId[0] && data[2] == manufacturerId[1]
-            && data[3] == manufacturerId[2] && data[4] == 0x00 && data[5] == productId && data[size - 1] == 0xf7;
-    }
-
-    bool allDataBytesAre7Bit (const juce::uint8* data, int size)
-    {
-        for (int i = 1; i < size - 1; ++i)
-            if (data[i] >= 0x80)
-                return false;
-
-        return true;
-    }
+    const ZUSysExProtocol protocol { ZU49Product::productId };
 }
 
 SimulatedController::SimulatedController (VirtualMidiPortSet& portSet, const juce::String& deviceName)
@@ -150,24 +135,14 @@ bool SimulatedController::waitUntilIdle (int timeoutMs)
 // Called on the thread that sends, as the controller's USB port would take it.
 void SimulatedController::receive (const juce::MidiMessage& message)
 {
-    const auto* data = message.getRawData();
-    const int size = message.getRawDataSize();
     const std::lock_guard<std::mutex> sl (lock);
 
-    if (! hasControllerHeader (data, size) || ! allDataBytesAre7Bit (data, size))
-    {
-        rejected.add (juce::MemoryBlock (data, (size_t) size));
-        return;
-    }
-
-    const int address = size >= 12 ? data[10] * 128 + data[11] : -1;
-    const int preset = data[9];
-
-    if (size == 13 && data[6] == 0x65 && data[7] == 0x00 && data[8] == 0x03)
+    if (const auto request = protocol.parseReadRequest (message))
     {
         ++readRequests;
+        const int address = request->address;
 
-        if (preset >= numPresets || address >= dataLength)
+        if (request->presetNumber >= numPresets || address >= dataLength)
             return;
 
         const bool answered = (! behaviour.answers || behaviour.answers (address))
@@ -177,8 +152,8 @@ void SimulatedController::receive (const juce::MidiMessage& message)
 
         if (answered)
         {
-            juce::Array<juce::uint8> reply { 0xf0, manufacturerId[0], manufacturerId[1], manufacturerId[2], 0x00, productId,
-                                             0x66, 0x00, 0x03, data[10], data[11], presets[preset][address], 0xf7 };
+            auto reply = protocol.readReply (address, presets[request->presetNumber][address]);
+
             if (behaviour.garble)
                 behaviour.garble (reply);
 
@@ -196,20 +171,21 @@ void SimulatedController::receive (const juce::MidiMessage& message)
         if (! replies.empty())
             wake.notify_all();
     }
-    else if (size == 14 && data[6] == 0x64 && data[7] == 0x00 && data[8] == 0x04)
+    else if (const auto write = protocol.parseWrite (message))
     {
         ++writes;
 
-        if (preset < numPresets && address < dataLength)
-            presets[preset][address] = data[12];
+        if (write->presetNumber < numPresets && write->address < dataLength)
+            presets[write->presetNumber][write->address] = write->value;
     }
-    else if (size == 12 && data[6] == 0x67 && data[7] == 0x00 && data[8] == 0x01 && data[9] == 0x01 && data[10] <= 1)
+    else if (const auto external = protocol.parseSyncMode (message))
     {
-        syncMessages.add (data[10] == 1);
+        syncMessages.add (*external);
     }
     else
     {
-        rejected.add (juce::MemoryBlock (data, (size_t) size));
+        // A foreign header, a data byte of 0x80 or more, a wrong length or an unknown command.
+        rejected.add (juce::MemoryBlock (message.getRawData(), (size_t) message.getRawDataSize()));
     }
 }
 

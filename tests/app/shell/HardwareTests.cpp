@@ -2,6 +2,8 @@
 // the simulated controller behind virtual MIDI devices; and closing windows while transfers are
 // under way, which the sanitizer and leak checks watch.
 
+#include "ComponentSearch.h"
+#include "PresetData.h"
 #include "WindowRig.h"
 #include "widgets/ControlToMidiTextButton.h"
 #include "widgets/NumberBox.h"
@@ -13,22 +15,7 @@ namespace
     constexpr int numViews = 9;
     const juce::String getDialog = "Get Preset From Hardware", sendDialog = "Send Preset To Hardware";
 
-    juce::Array<juce::uint8> presetData (ZUEditorEngine& engine)
-    {
-        auto dump = engine.createPresetDump (0);
-        dump.removeRange (0, 10);
-        dump.removeLast();
-        return dump;
-    }
-
-    void forEachDescendant (juce::Component& root, const std::function<void (juce::Component&)>& visit)
-    {
-        for (auto* child : root.getChildren())
-        {
-            visit (*child);
-            forEachDescendant (*child, visit);
-        }
-    }
+    using ComponentSearch::forEachDescendant;
 
     // What every widget of every view of the page shows, view by view, the hidden pages of a
     // bank included: a number box's number, a list's text, a switch's "ON" or "OFF".

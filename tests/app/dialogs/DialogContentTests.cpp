@@ -4,8 +4,8 @@
 #include "dialogs/GetPresetComponent.h"
 #include "dialogs/SendPresetComponent.h"
 
-#include "../views/Pixels.h"
 #include "DisplayTest.h"
+#include "Pixels.h"
 
 #include <gtest/gtest.h>
 

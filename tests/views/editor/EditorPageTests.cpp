@@ -1,3 +1,4 @@
+#include "ComponentSearch.h"
 #include "EditorPage.h"
 #include "MessageLoop.h"
 #include "Pixels.h"
@@ -98,7 +99,7 @@ TEST_F (EditorPageTest, ANewPageShowsTheMainViewWithItsTabMarkedAndItsButtonsDow
 
     for (int i = 0; i < 4; ++i)
     {
-        auto* button = named (*page, names[i]);
+        auto* button = ComponentSearch::named (*page, names[i]);
         ASSERT_NE (button, nullptr) << names[i];
         EXPECT_EQ (page->getLocalArea (button->getParentComponent(), button->getBounds()),
                    juce::Rectangle<int> (5, ys[i], 249, 35)) << names[i];

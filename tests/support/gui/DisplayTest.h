@@ -1,6 +1,8 @@
 #pragma once
 
+#include "ComponentSearch.h"
 #include "MessageLoop.h"
+#include "PeerMouse.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -16,14 +18,7 @@ public:
     template <typename ComponentType = juce::Component>
     static ComponentType* find (juce::Component& root, const juce::String& name)
     {
-        if (auto* c = dynamic_cast<ComponentType*> (&root); c != nullptr && root.getName() == name)
-            return c;
-
-        for (auto* child : root.getChildren())
-            if (auto* found = find<ComponentType> (*child, name))
-                return found;
-
-        return nullptr;
+        return ComponentSearch::named<ComponentType> (root, name);
     }
 
     // The left button pressed and, unless pressOnly, released at the centre of target. Nothing of
@@ -36,21 +31,7 @@ public:
     // The same at a point of target's own.
     static void clickAt (juce::Component& target, juce::Point<int> point, bool pressOnly = false)
     {
-        auto* window = target.getTopLevelComponent();
-        auto* peer = window->getPeer();
-        ASSERT_NE (peer, nullptr);
-
-        const auto pos = window->getLocalPoint (&target, point).toFloat();
-        auto send = [peer, pos] (juce::ModifierKeys mods)
-        {
-            peer->handleMouseEvent (juce::MouseInputSource::InputSourceType::mouse, pos, mods,
-                                    juce::MouseInputSource::defaultPressure, juce::MouseInputSource::defaultOrientation,
-                                    juce::Time::currentTimeMillis());
-        };
-
-        send (juce::ModifierKeys (juce::ModifierKeys::leftButtonModifier));
-        if (! pressOnly)
-            send (juce::ModifierKeys());
+        PeerMouse::click (target, point, pressOnly);
     }
 
     // A window's style as the windowing system was asked for it: a title bar only, no buttons,
@@ -79,12 +60,9 @@ public:
     }
 
 protected:
-    // The X server's own pointer is parked in the screen's corner, away from the windows the tests
-    // open centred: crossing into one, it would be reported with no button down and undo a
-    // press delivered through the peer.
     void SetUp() override
     {
-        juce::Desktop::setMousePosition ({ 0, 0 });
+        PeerMouse::parkPointer();
     }
 
     void TearDown() override

@@ -488,7 +488,7 @@ TEST_P (EachPage, DestroyedBeforeItsListsReportTheUsersChoicesStoresNothing)
     ASSERT_TRUE (PageWidgets::deliverPendingMessages());
     const auto before = engine->createPresetDump (0);
 
-    PageWidgets::forEachDescendant (*page, [] (juce::Component& c)
+    ComponentSearch::forEachDescendant (*page, [] (juce::Component& c)
     {
         if (auto* list = dynamic_cast<juce::ComboBox*> (&c))
             list->setSelectedId (2);

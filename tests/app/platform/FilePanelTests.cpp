@@ -2,6 +2,7 @@
 // JUCE's own file browser, driven by the user's clicks and key presses while it runs its modal
 // loop.
 
+#include "ComponentSearch.h"
 #include "WindowRig.h"
 
 #include <gtest/gtest.h>
@@ -43,21 +44,6 @@ namespace
         size_t next = 0;
         int ticks = 0;
     };
-
-    template <typename Type>
-    Type* findChild (juce::Component& parent)
-    {
-        for (auto* child : parent.getChildren())
-        {
-            if (auto* found = dynamic_cast<Type*> (child))
-                return found;
-
-            if (auto* found = findChild<Type> (*child))
-                return found;
-        }
-
-        return nullptr;
-    }
 }
 
 class FilePanelTest : public WindowTest
@@ -78,7 +64,7 @@ protected:
             if (panel == nullptr)
                 return false;
 
-            auto* field = findChild<juce::TextEditor> (*panel);
+            auto* field = ComponentSearch::find<juce::TextEditor> (*panel);
             press (*field);
             type (*field, name);
             return true;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "MessageLoop.h"
+#include "PeerMouse.h"
 
 #include <gtest/gtest.h>
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -12,10 +13,7 @@ class TestWindow : public juce::Component
 public:
     TestWindow()
     {
-        // The X server's own pointer goes to the corner, outside the window: crossing into it,
-        // it would be reported with no button down and undo a press delivered through the peer,
-        // or take the mouse away from where a test moved it.
-        juce::Desktop::setMousePosition ({ 0, 0 });
+        PeerMouse::parkPointer();
         setWantsKeyboardFocus (true);
         setBounds (20, 20, 300, 60);
         addToDesktop (0);
@@ -38,15 +36,14 @@ public:
     // A press and a release of the left button at a point of target.
     void clickAt (juce::Component& target, juce::Point<int> point)
     {
-        for (auto mods : { juce::ModifierKeys (juce::ModifierKeys::leftButtonModifier), juce::ModifierKeys() })
-            mouseEvent (target, point, mods);
+        PeerMouse::click (target, point);
         pump();
     }
 
     // The mouse moved to a point of target with no button held.
     void moveTo (juce::Component& target, juce::Point<int> point)
     {
-        mouseEvent (target, point, {});
+        PeerMouse::move (target, point);
         pump();
     }
 
@@ -62,14 +59,5 @@ public:
     {
         (window != nullptr ? window : this)->getPeer()->handleKeyPress (juce::KeyPress (keyCode));
         pump();
-    }
-
-private:
-    void mouseEvent (juce::Component& target, juce::Point<int> point, juce::ModifierKeys mods)
-    {
-        getPeer()->handleMouseEvent (juce::MouseInputSource::InputSourceType::mouse,
-                                     getLocalPoint (&target, point).toFloat(), mods,
-                                     juce::MouseInputSource::defaultPressure, juce::MouseInputSource::defaultOrientation,
-                                     juce::Time::currentTimeMillis());
     }
 };

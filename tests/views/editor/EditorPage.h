@@ -6,7 +6,6 @@
 #include "EngineTest.h"
 #include "ZU49Product.h"
 
-#include <functional>
 
 // A new editor page as a new window builds it: both selectors, the ZU49's counts, and the
 // default preset applied right after the page is built.
@@ -30,26 +29,6 @@ struct EditorPage : public EngineTest
                 shown = child;
 
         return shown;
-    }
-
-    // The first component under root, depth first in child order, that passes the test.
-    static juce::Component* find (juce::Component& root, const std::function<bool (juce::Component&)>& test)
-    {
-        for (auto* child : root.getChildren())
-        {
-            if (test (*child))
-                return child;
-
-            if (auto* found = find (*child, test))
-                return found;
-        }
-
-        return nullptr;
-    }
-
-    static juce::Component* named (juce::Component& root, const juce::String& name)
-    {
-        return find (root, [&] (juce::Component& c) { return c.getName() == name; });
     }
 
     juce::Button& tab (int viewId) const { return dynamic_cast<juce::Button&> (*tabs->getChildComponent (viewId)); }

@@ -3,7 +3,7 @@
 
 #include "dialogs/DeviceListModel.h"
 
-#include "../views/Pixels.h"
+#include "Pixels.h"
 
 #include <gtest/gtest.h>
 

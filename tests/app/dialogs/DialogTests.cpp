@@ -5,8 +5,8 @@
 #include "dialogs/GetPresetWindow.h"
 #include "dialogs/SendPresetWindow.h"
 
-#include "../engine/EngineRig.h"
 #include "DisplayTest.h"
+#include "EngineRig.h"
 
 #include <gtest/gtest.h>
 

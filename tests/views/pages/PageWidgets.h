@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CaseName.h"
+#include "ComponentSearch.h"
 #include "MessageLoop.h"
 #include "widgets/NumberBox.h"
 
@@ -11,15 +12,7 @@
 // Finding a page's widgets as a user does: a panel by its title, a widget by its name inside it.
 namespace PageWidgets
 {
-    // Every descendant of root, hidden ones included, depth first.
-    inline void forEachDescendant (juce::Component& root, const std::function<void (juce::Component&)>& visit)
-    {
-        for (auto* child : root.getChildren())
-        {
-            visit (*child);
-            forEachDescendant (*child, visit);
-        }
-    }
+    using ComponentSearch::forEachDescendant;
 
     // The component holding a label named title; root itself for an empty title.
     inline juce::Component* findPanel (juce::Component& root, const juce::String& title)

@@ -1,13 +1,9 @@
 #pragma once
 
-#include "MidiManager.h"
-#include "ZU49Engine.h"
-#include "ZUEditorEngine.h"
+#include "DefaultPresetDump.h"
+#include "EngineRig.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
-
-// The built-in default preset, a whole dump, as the application applies it to every new window.
-juce::Array<juce::uint8> defaultPresetDump();
 
 // Data positions of the bytes the tests look at, in the ZU49's presets.
 namespace DataPosition
@@ -23,7 +19,7 @@ namespace DataPosition
     constexpr int pad (int i)  { return layout.pad (i); }
 }
 
-// An engine for the ZU49 with the default preset applied.
+// An engine for the ZU49 with the default preset applied, on the engine rig.
 class EngineTest
 {
 public:
@@ -36,6 +32,7 @@ public:
     // Until the messages posted so far have been handled (drop-down lists report through them).
     void pumpMessages();
 
-    MidiManager manager;
-    ZUEditorEngine::Ptr engine;
+    EngineRig rig;
+    MidiManager& manager = rig.manager;
+    ZUEditorEngine::Ptr& engine = rig.engine;
 };

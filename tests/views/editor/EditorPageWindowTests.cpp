@@ -1,3 +1,4 @@
+#include "ComponentSearch.h"
 #include "EditorPage.h"
 #include "MessageLoop.h"
 #include "RecordingEditorListeners.h"
@@ -36,14 +37,14 @@ namespace
         {
             auto* view = shownView();
             return view == nullptr ? nullptr
-                                   : dynamic_cast<Kind*> (find (*view, [] (juce::Component& c)
+                                   : dynamic_cast<Kind*> (ComponentSearch::find (*view, [] (juce::Component& c)
                                                                { return dynamic_cast<Kind*> (&c) != nullptr && c.isShowing(); }));
         }
 
         void clickMainButtons()
         {
             for (auto* name : mainButtonNames)
-                click (*named (*page, name));
+                click (*ComponentSearch::named (*page, name));
 
             ASSERT_TRUE (runPostedMessages());
         }
@@ -103,7 +104,7 @@ TEST_F (EditorPageWindow, MainButtonsOfAHiddenMainViewReachNoListener)
     page->addMainSectionButtonListener (&listener);
     page->viewSelected (1);
 
-    EXPECT_EQ (named (*page, "Get From Hardware"), nullptr);
+    EXPECT_EQ (ComponentSearch::named (*page, "Get From Hardware"), nullptr);
     clickAt (*page, { 100, 510 });
     ASSERT_TRUE (runPostedMessages());
     EXPECT_TRUE (listener.heard.isEmpty());
@@ -112,7 +113,7 @@ TEST_F (EditorPageWindow, MainButtonsOfAHiddenMainViewReachNoListener)
 TEST_F (EditorPageWindow, ABankKeepsItsPageWhileAnotherViewIsShown)
 {
     page->viewSelected (1);
-    auto* next = named (*shownView(), "Left Bank Arrow");
+    auto* next = ComponentSearch::named (*shownView(), "Left Bank Arrow");
     ASSERT_NE (next, nullptr);
     click (*next);
     click (*next);
@@ -120,7 +121,7 @@ TEST_F (EditorPageWindow, ABankKeepsItsPageWhileAnotherViewIsShown)
     // The title of the first knob panel on the page shown.
     const auto shownTitle = [this]
     {
-        auto* title = find (*shownView(), [] (juce::Component& c)
+        auto* title = ComponentSearch::find (*shownView(), [] (juce::Component& c)
         {
             auto* label = dynamic_cast<juce::Label*> (&c);
             return label != nullptr && label->isShowing() && label->getText().startsWith ("Knob ");

@@ -3,8 +3,8 @@
 
 #include "dialogs/AboutWindow.h"
 
-#include "../views/Pixels.h"
 #include "DisplayTest.h"
+#include "Pixels.h"
 #include "ResourceTable.h"
 
 #include <gtest/gtest.h>

@@ -2,6 +2,7 @@
 
 #include "MessageLoop.h"
 #include "MidiManager.h"
+#include "PresetData.h"
 #include "SimulatedController.h"
 #include "VirtualClock.h"
 #include "ZU49Engine.h"
@@ -16,15 +17,6 @@ struct RecordingEngineListener final : ZUEditorEngine::Listener
 
     juce::StringArray failures, fileErrors;
 };
-
-// The preset data (without header and end byte) of an engine.
-inline juce::Array<juce::uint8> presetData (ZUEditorEngine& engine)
-{
-    auto dump = engine.createPresetDump (0);
-    dump.removeRange (0, ZU49Product::headerSize);
-    dump.removeLast();
-    return dump;
-}
 
 // A dump of the right size whose data bytes follow a pattern of the test's.
 inline juce::Array<juce::uint8> dumpWithData (std::function<juce::uint8 (int position)> byteAt)

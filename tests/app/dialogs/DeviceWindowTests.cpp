@@ -4,8 +4,8 @@
 
 #include "dialogs/DeviceManagerWindow.h"
 
-#include "../views/Pixels.h"
 #include "DisplayTest.h"
+#include "Pixels.h"
 #include "ResourceTable.h"
 #include "VirtualMidiPortSet.h"
 

@@ -1,18 +1,10 @@
 #include "EngineTest.h"
 
 #include "MessageLoop.h"
-#include "ResourceTable.h"
 
 #include <gtest/gtest.h>
 
-juce::Array<juce::uint8> defaultPresetDump()
-{
-    return juce::Array<juce::uint8> (static_cast<const juce::uint8*> (ResourceTable::getData (ResourceTable::defaultPreset)),
-                                     ResourceTable::getSize (ResourceTable::defaultPreset));
-}
-
 EngineTest::EngineTest()
-    : engine (makeZU49Engine (manager))
 {
     engine->loadPresetData (defaultPresetDump());
 }
