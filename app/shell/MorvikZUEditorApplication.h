@@ -3,6 +3,7 @@
 #include "dialogs/AboutWindow.h"
 #include "dialogs/DeviceManagerWindow.h"
 #include "shell/EditorWindow.h"
+#include "shell/StartupWarmUp.h"
 #include "platform/FilePanel.h"
 #include "shell/MainMenuModel.h"
 #include "platform/SingleInstanceGuard.h"
@@ -89,6 +90,8 @@ private:
     juce::String presetFileWildcard;
 
     FilePanel* filePanel;
+    // Started once this is the instance that stays; the first window waits for its fonts.
+    std::unique_ptr<StartupWarmUp> warmUp;
     // Declared last so that it stops listening before anything else of the application goes.
     std::unique_ptr<SingleInstanceGuard> instanceGuard;
 
