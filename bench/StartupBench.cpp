@@ -39,7 +39,7 @@ namespace
     constexpr int windowsForMemory = 5;
     // A key typed just as a window comes up may go unheard: typed again after this long without
     // a new window.
-    constexpr double retryMs = 2000.0;
+    constexpr double retryMs = 3000.0;
 
     // Points of the page where the background picture shows in the editor's first view: the
     // title band, the blue band above the tabs, the main view beside its buttons.
@@ -207,6 +207,7 @@ namespace
         }
 
         long residentKb() const { return child > 0 ? ::residentKb (child) : -1; }
+        int getNumWindows() const { return (int) mapped.size(); }
 
     private:
         ::Display* const display;
@@ -226,8 +227,10 @@ namespace
     }
 
     // The resident size in kB of the program once the given number of its windows show the page
-    // painted (the first it opens by itself, each further one asked for with Ctrl+N), or -1.
-    long residentWith (::Display* display, const char* program, const juce::Image& background, int windows)
+    // painted (the first it opens by itself, each further one asked for with Ctrl+N), or -1; with
+    // the number of windows it has then (one more when a key typed again was heard twice).
+    long residentWith (::Display* display, const char* program, const juce::Image& background, int windows,
+                       int* windowsOpen = nullptr)
     {
         Launch launch (display, program);
 
@@ -241,6 +244,9 @@ namespace
             if (launch.waitUntilPainted (background, (size_t) n, n > 1 ? newWindow : std::function<void()>()) < 0.0)
                 return -1;
         }
+
+        if (windowsOpen != nullptr)
+            *windowsOpen = launch.getNumWindows();
 
         return launch.residentKb();
     }
@@ -290,7 +296,8 @@ int main (int argc, char* argv[])
                  runs, e, b, e / b);
 
     const auto editorOne = residentWith (x.display, argv[1], background, 1);
-    const auto editorFive = residentWith (x.display, argv[1], background, windowsForMemory);
+    int windowsOpen = 0;
+    const auto editorFive = residentWith (x.display, argv[1], background, windowsForMemory, &windowsOpen);
     const auto baselineOne = residentWith (x.display, argv[2], background, 1);
 
     if (editorOne < 0 || editorFive < 0 || baselineOne < 0)
@@ -300,6 +307,6 @@ int main (int argc, char* argv[])
     }
 
     std::printf ("resident size (VmRSS) once painted: editor with one window %.1f MB, with %d windows %.1f MB; baseline %.1f MB\n",
-                 megabytes (editorOne), windowsForMemory, megabytes (editorFive), megabytes (baselineOne));
+                 megabytes (editorOne), windowsOpen, megabytes (editorFive), megabytes (baselineOne));
     return 0;
 }
