@@ -37,9 +37,10 @@ namespace
     constexpr int pageWidth = 1200, pageHeight = 700;
     constexpr double capMs = 60000.0;
     constexpr int windowsForMemory = 5;
-    // A key typed just as a window comes up may go unheard: typed again after this long without
-    // a new window.
-    constexpr double retryMs = 3000.0;
+    // A key typed just as a window comes up may go unheard: it is typed a moment after the
+    // window shows, and again after a long wait without a new window.
+    constexpr int settleMs = 250;
+    constexpr double retryMs = 10000.0;
 
     // Points of the page where the background picture shows in the editor's first view: the
     // title band, the blue band above the tabs, the main view beside its buttons.
@@ -157,7 +158,7 @@ namespace
 
             while (child > 0 && now() - start < capMs)
             {
-                if (retry != nullptr && mapped.size() < count && now() - lastTry > retryMs)
+                if (retry != nullptr && pageWindows().size() < count && now() - lastTry > retryMs)
                 {
                     retry();
                     lastTry = now();
@@ -178,9 +179,9 @@ namespace
                         if (showsBackground (display, w, background))
                             return (painted = w, now() - start);
                 }
-                else if (mapped.size() >= count && showsBackground (display, mapped.back(), background))
+                else if (const auto pages = pageWindows(); pages.size() >= count && showsBackground (display, pages.back(), background))
                 {
-                    painted = mapped.back();
+                    painted = pages.back();
                     return now() - start;
                 }
 
@@ -207,7 +208,25 @@ namespace
         }
 
         long residentKb() const { return child > 0 ? ::residentKb (child) : -1; }
-        int getNumWindows() const { return (int) mapped.size(); }
+        int getNumWindows() const { return (int) pageWindows().size(); }
+
+        // The distinct windows mapped so far that show and are large enough for the page.
+        std::vector<Window> pageWindows() const
+        {
+            std::vector<Window> pages;
+
+            for (auto w : mapped)
+            {
+                XWindowAttributes attributes {};
+
+                if (std::find (pages.begin(), pages.end(), w) == pages.end()
+                     && XGetWindowAttributes (display, w, &attributes) != 0 && attributes.map_state == IsViewable
+                     && attributes.width >= pageWidth && attributes.height >= pageHeight)
+                    pages.push_back (w);
+            }
+
+            return pages;
+        }
 
     private:
         ::Display* const display;
@@ -239,7 +258,10 @@ namespace
             const auto newWindow = [&launch] { launch.pressControlKey (XK_n); };
 
             if (n > 1)
+            {
+                juce::Thread::sleep (settleMs);
                 newWindow();
+            }
 
             if (launch.waitUntilPainted (background, (size_t) n, n > 1 ? newWindow : std::function<void()>()) < 0.0)
                 return -1;
