@@ -1,8 +1,10 @@
 #include "ResourceTable.h"
 #include "DefaultPreset.h"
+#include "DeferredPicture.h"
 #include "ZUResourceData.h"
 
 #include <array>
+#include <mutex>
 
 namespace
 {
@@ -51,5 +53,18 @@ juce::Image ResourceTable::getImage (int index)
     if (index == defaultPreset || ! juce::isPositiveAndBelow (index, numResources))
         return {};
 
-    return juce::ImageCache::getFromMemory (getData (index), getSize (index));
+    // Keyed as ImageCache::getFromMemory keys a block, so that either call finds the other's image.
+    const auto* data = getData (index);
+    const auto hashCode = (juce::int64) (juce::pointer_sized_int) data;
+    static std::mutex adding;   // one image per picture, whichever thread asks first
+    const std::lock_guard<std::mutex> lock (adding);
+    auto image = juce::ImageCache::getFromHashCode (hashCode);
+
+    if (image.isNull())
+    {
+        image = DeferredPicture::create (data, getSize (index));
+        juce::ImageCache::addImageToCache (image, hashCode);
+    }
+
+    return image;
 }

@@ -18,7 +18,7 @@ public:
     // long as its users know it to be, so a user may pass that known length instead.
     static int getSize (int index);
 
-    // A picture through the image cache, which decodes each block once; an invalid image for
-    // any other number.
+    // A picture through the image cache, which keeps one image of each; its pixels are decoded,
+    // once, when they are first drawn or read. An invalid image for any other number.
     static juce::Image getImage (int index);
 };

@@ -7,7 +7,7 @@ packages=(
     juce-modules-source juce-tools
     googletest libgtest-dev libgmock-dev
     libasound2-dev libfreetype-dev libfontconfig1-dev libpng-dev libjpeg-dev zlib1g-dev
-    libx11-dev libxrandr-dev libxinerama-dev libxcursor-dev libxext-dev
+    libx11-dev libxrandr-dev libxinerama-dev libxcursor-dev libxext-dev libxtst-dev
     fonts-dejavu-core fonts-dejavu-extra
     xvfb xauth openbox
     xdotool imagemagick x11-utils wmctrl

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "shell/MorvikZUEditorApplication.h"
-#include "shell/PictureWarmUp.h"
 
 // The 49-key model: the ZU49's constants, its product picture, user guide, About picture and
 // default preset.
@@ -18,10 +17,7 @@ public:
 
 private:
     juce::String userGuideFileName;
-    juce::Image aboutImage;
-    // Started once the About picture has made the image cache; the first product picture waits
-    // for it.
-    std::unique_ptr<PictureWarmUp> pictureWarmUp;
+    juce::Image aboutImage;   // its pixels are decoded when the About window first draws it
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MorvikZU49EditorApplication)
 };

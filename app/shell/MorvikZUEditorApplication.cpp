@@ -133,6 +133,8 @@ bool MorvikZUEditorApplication::initialiseApp()
             break;
     }
 
+    warmUp = std::make_unique<StartupWarmUp>();
+
     // What JUCEApplication's own override adds to this is for macOS only.
     return juce::JUCEApplicationBase::initialiseApp();
 }
@@ -190,6 +192,7 @@ void MorvikZUEditorApplication::shutdown()
    #endif
 
     menuModel.reset();
+    warmUp.reset();
 }
 
 void MorvikZUEditorApplication::anotherInstanceStarted (const juce::String& commandLine)
@@ -286,6 +289,13 @@ EditorWindow* MorvikZUEditorApplication::newWindow()
     // After the page is built, so that its controllers, already listening, hear every value.
     juce::Array<juce::uint8> dump (static_cast<const juce::uint8*> (getDefaultPresetData()), getDefaultPresetSize());
     engine->loadPresetData (dump);
+
+    // The page keeps its fonts without measuring any text; the window's menu bar is the first.
+    if (warmUp != nullptr)
+    {
+        warmUp->decodePicturesShownBy (*editor);
+        warmUp->waitForFonts();
+    }
 
     return windowManager->createWindow (std::move (editor), engine, {});
 }

@@ -4,6 +4,7 @@
 #include "dialogs/DeviceManagerWindow.h"
 #include "shell/EditorWindow.h"
 #include "platform/DesktopLook.h"
+#include "shell/StartupWarmUp.h"
 #include "platform/FilePanel.h"
 #include "shell/MainMenuModel.h"
 #include "platform/SingleInstanceGuard.h"
@@ -97,6 +98,8 @@ private:
     FilePanel* filePanel;
     bool openPanelUp = false;
     juce::StringArray handOversBeforeStart;
+    // Started once this is the instance that stays; the first window waits for its fonts.
+    std::unique_ptr<StartupWarmUp> warmUp;
     // Declared last so that it stops listening before anything else of the application goes.
     std::unique_ptr<SingleInstanceGuard> instanceGuard;
 

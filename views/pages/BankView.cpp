@@ -35,6 +35,21 @@ BankView::Bank::~Bank() = default;
 void BankView::Bank::resized() {}
 
 //==============================================================================
+bool BankView::isShownOnTop (const juce::Component& bank) const
+{
+    // where adding it would put it: above every child but those always on top
+    const int index = getIndexOfChildComponent (&bank);
+
+    if (index < 0 || ! bank.isVisible())
+        return false;
+
+    for (int i = index + 1; i < getNumChildComponents(); ++i)
+        if (! getChildComponent (i)->isAlwaysOnTop())
+            return false;
+
+    return true;
+}
+
 BankView::BankView (const juce::String& name, bool withArrows)
 {
     setName (name);
@@ -96,17 +111,26 @@ void BankView::rebuildBanks()
 
 void BankView::resized()
 {
+    auto* current = banks[currentBank];
+
     for (auto* bank : banks)
     {
-        bank->setVisible (false);
-        removeChildComponent (bank);
+        if (bank != current || ! isShownOnTop (*bank))
+        {
+            bank->setVisible (false);
+            removeChildComponent (bank);
+        }
     }
 
-    if (auto* bank = banks[currentBank])
+    if (current != nullptr)
     {
-        bank->setBounds (0, 15, 1200, 200);
-        bank->setVisible (true);
-        addChildComponent (bank);
+        current->setBounds (0, 15, 1200, 200);
+        current->setVisible (true);
+
+        // Taking a bank off and adding it again, which tells each of its many controls, would
+        // leave it where it already is.
+        if (current->getParentComponent() != this)
+            addChildComponent (current);
     }
 
     const struct { juce::ImageButton* arrow; int x; } arrows[] = { { leftBankArrow.get(), 1170 },

@@ -40,6 +40,8 @@ public:
 
 private:
     void rebuildBanks();
+    // Whether the bank is a showing child already where adding it again would put it.
+    bool isShownOnTop (const juce::Component& bank) const;
 
     int currentBank = 0;
     int numBanks = 0;
