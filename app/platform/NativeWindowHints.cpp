@@ -27,6 +27,60 @@ namespace
         bool isValid() const noexcept   { return display != nullptr && window != 0; }
     };
 
+    // The window manager's frame around a window it manages (_NET_FRAME_EXTENTS), if it says.
+    juce::Optional<juce::BorderSize<int>> readFrameExtents (::Display* display, ::Window window)
+    {
+        const auto atom = juce::XWindowSystemUtilities::Atoms::getIfExists (display, "_NET_FRAME_EXTENTS");
+
+        if (atom == None)
+            return {};
+
+        juce::XWindowSystemUtilities::GetXProperty property (display, window, atom, 0, 4, false, XA_CARDINAL);
+
+        if (! property.success || property.actualFormat != 32 || property.numItems != 4)
+            return {};
+
+        const auto* extents = reinterpret_cast<const unsigned long*> (property.data);
+        return juce::BorderSize<int> ((int) extents[2], (int) extents[0], (int) extents[3], (int) extents[1]);
+    }
+
+    // The frame a window manager will put around a new window with a native title bar: the one
+    // around another such window of the program, its owner first. A fresh window has none yet.
+    juce::BorderSize<int> expectedFrame (const juce::Component& window, const juce::Component* owner)
+    {
+        if (auto* peer = window.getPeer())
+        {
+            if ((peer->getStyleFlags() & juce::ComponentPeer::windowHasTitleBar) == 0)
+                return {};
+
+            if (const auto known = peer->getFrameSizeIfPresent())
+                return *known;
+        }
+
+        juce::Array<const juce::Component*> others;
+        if (owner != nullptr)
+            others.add (owner->getTopLevelComponent());
+
+        for (int i = 0; i < juce::Desktop::getInstance().getNumComponents(); ++i)
+            others.add (juce::Desktop::getInstance().getComponent (i));
+
+        for (auto* other : others)
+        {
+            auto* peer = other != nullptr && other != &window ? other->getPeer() : nullptr;
+
+            if (peer == nullptr || (peer->getStyleFlags() & juce::ComponentPeer::windowHasTitleBar) == 0)
+                continue;
+
+            const NativeWindow native (*other);
+
+            if (native.isValid())
+                if (const auto frame = readFrameExtents (native.display, native.window))
+                    return *frame;
+        }
+
+        return {};
+    }
+
     void setClass (const NativeWindow& native)
     {
         auto* x11 = juce::X11Symbols::getInstance();
@@ -43,16 +97,9 @@ namespace
 
 void NativeWindowHints::setFixedStyle (juce::ResizableWindow& window, bool nativeTitleBar)
 {
-    const bool onDesktop = window.isOnDesktop();
-
-    if (onDesktop)
-        window.removeFromDesktop();
-
+    window.removeFromDesktop();
     window.setUsingNativeTitleBar (nativeTitleBar);
     window.setResizable (false, false);
-
-    if (onDesktop)
-        window.addToDesktop();
 }
 
 void NativeWindowHints::setIdentity (juce::Component& window)
@@ -71,8 +118,12 @@ void NativeWindowHints::setIdentity (juce::Component& window)
     window.getPeer()->setIcon (getIcon());
 }
 
-void NativeWindowHints::prepareFixedWindow (juce::Component& window, juce::Component* owner)
+void NativeWindowHints::prepareFixedWindow (juce::TopLevelWindow& window, juce::Component* owner)
 {
+    // One peer, made with the window's final style, size and place.
+    if (! window.isOnDesktop())
+        window.addToDesktop();
+
     setIdentity (window);
 
     const NativeWindow native (window);
@@ -88,22 +139,25 @@ void NativeWindowHints::prepareFixedWindow (juce::Component& window, juce::Compo
     // JUCE writes WM_NORMAL_HINTS whole from two places, the position and size from its bounds
     // and the fixed size from its constraints, so the property holds one or the other and a
     // window manager that places windows itself may map the window where and as large as it
-    // likes. One property with both, the position being the window's own (static gravity), and
-    // the window put there: JUCE moves it by a frame size it may or may not know yet.
+    // likes. One property with both. Its gravity stays north-west, as JUCE means it when it
+    // moves a window later: the position is the frame's corner, the window's own less the frame
+    // where the frame's size is known.
+    const auto frame = expectedFrame (window, owner);
+    const auto corner = bounds.getPosition() - juce::Point<int> (frame.getLeft(), frame.getTop());
 
     if (auto* hints = x11->xAllocSizeHints())
     {
         hints->flags = USPosition | USSize | PPosition | PSize | PMinSize | PMaxSize | PWinGravity;
-        hints->x = bounds.getX();
-        hints->y = bounds.getY();
+        hints->x = corner.x;
+        hints->y = corner.y;
         hints->width = hints->min_width = hints->max_width = bounds.getWidth();
         hints->height = hints->min_height = hints->max_height = bounds.getHeight();
-        hints->win_gravity = StaticGravity;
+        hints->win_gravity = NorthWestGravity;
         x11->xSetWMNormalHints (native.display, native.window, hints);
         x11->xFree (hints);
     }
 
-    x11->xMoveResizeWindow (native.display, native.window, bounds.getX(), bounds.getY(),
+    x11->xMoveResizeWindow (native.display, native.window, corner.x, corner.y,
                             (unsigned int) bounds.getWidth(), (unsigned int) bounds.getHeight());
 
     if (owner != nullptr)

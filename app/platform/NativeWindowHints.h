@@ -15,11 +15,10 @@ public:
     // JUCE names an application's windows so when it creates them.
     static constexpr const char* windowClass = ApplicationInfo::name;
 
-    // Gives a window the native title bar or not, and a fixed size. JUCE recreates the peer of
-    // a window on the desktop for each of these and brings the new peer to the front, which maps
-    // its X window at once, hidden or not: 1x1 in the corner, before the window has its size,
-    // place or hints. Off the desktop meanwhile, the window gets one new peer, unmapped until the
-    // window is shown.
+    // Gives a window the native title bar or not, and a fixed size, and takes it off the desktop
+    // until prepareFixedWindow. JUCE recreates the peer of a window on the desktop for each of
+    // these and brings the new peer to the front, which maps its X window at once, hidden or
+    // not: 1x1 in the corner, before the window has its size, place or hints.
     static void setFixedStyle (juce::ResizableWindow& window, bool nativeTitleBar);
 
     // The logo as the window's icon and the program's WM_CLASS, on the window's current peer.
@@ -31,8 +30,9 @@ public:
     // and size the window manager must use (with the size as both minimum and maximum, the
     // position the window's own, not its frame's), transient for owner's window when given.
     // Call once the bounds are final and before the window is made visible: JUCE maps it then,
-    // and the window manager places it from what it finds at that moment.
-    static void prepareFixedWindow (juce::Component& window, juce::Component* owner);
+    // and the window manager places it from what it finds at that moment. Puts a window that
+    // is off the desktop back on it first.
+    static void prepareFixedWindow (juce::TopLevelWindow& window, juce::Component* owner);
 
     // The window that a dialog built while this lives belongs to (its editor window); dialogs
     // opened without one are nobody's.
