@@ -265,5 +265,5 @@ pid=""
 expect_equal "exit status" "0" "$status"
 if grep -q 'JUCE Assertion' "$work/stderr"; then fail "JUCE assertions: $(grep 'JUCE Assertion' "$work/stderr" | head -3)"; fi
 
-[ "$failures" -eq 0 ] || exit 1
+[ "$failures" -eq 0 ] || { echo "--- program's stderr:" >&2; grep -v "^ALSA lib" "$work/stderr" | head -60 >&2; exit 1; }
 echo "Window manager session: all checks passed"
