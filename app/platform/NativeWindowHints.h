@@ -27,8 +27,8 @@ public:
     static void setIdentity (juce::Component& window);
 
     // The identity, and for a window that is not resizable its present bounds as the position
-    // and size the window manager must use (with the size as both minimum and maximum, the
-    // position the window's own, not its frame's), transient for owner's window when given.
+    // and size the window manager must use (the size as both minimum and maximum), transient for
+    // owner's window when given.
     // Call once the bounds are final and before the window is made visible: JUCE maps it then,
     // and the window manager places it from what it finds at that moment. Puts a window that
     // is off the desktop back on it first.
