@@ -1,15 +1,17 @@
 #include "dialogs/AboutWindow.h"
 
+#include "platform/NativeWindowHints.h"
+
 AboutWindow::AboutWindow (const juce::Image& image)
     : juce::ResizableWindow ({}, true)
 {
     content = std::make_unique<AboutComponent> (image);
     setContentNonOwned (content.get(), true);
 
-    setUsingNativeTitleBar (false);
-    setResizable (false, false);
+    NativeWindowHints::setFixedStyle (*this, false);
     centreWithSize (content->getWidth(), content->getHeight());
     setAlwaysOnTop (false);
+    NativeWindowHints::prepareFixedWindow (*this, nullptr);
     setVisible (true);
 }
 
@@ -18,4 +20,10 @@ AboutWindow::~AboutWindow()
     masterReference.clear();
     clearContentComponent();
     content.reset();
+}
+
+void AboutWindow::userTriedToCloseWindow()
+{
+    // JUCE uses nothing of the window after this call.
+    delete this;
 }

@@ -14,6 +14,9 @@ public:
     explicit AboutWindow (const juce::Image& image);
     ~AboutWindow() override;
 
+    // A window manager's close request (its key; the window has no title bar): as a click.
+    void userTriedToCloseWindow() override;
+
 private:
     std::unique_ptr<AboutComponent> content;
     juce::WeakReference<AboutWindow>::Master masterReference;

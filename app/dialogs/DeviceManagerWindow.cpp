@@ -1,11 +1,12 @@
 #include "dialogs/DeviceManagerWindow.h"
 
+#include "platform/NativeWindowHints.h"
+
 DeviceManagerWindow::DeviceManagerWindow (const juce::String& title, MidiManager& manager)
     : juce::ResizableWindow (title, true),
       midiManager (manager)
 {
-    setUsingNativeTitleBar (true);
-    setResizable (false, false);
+    NativeWindowHints::setFixedStyle (*this, true);
 
     content = std::make_unique<DeviceManagerComponent> (this);
 
@@ -24,6 +25,7 @@ DeviceManagerWindow::DeviceManagerWindow (const juce::String& title, MidiManager
     content->selectOutputDevice (midiManager.getOutputDeviceName());
 
     setAlwaysOnTop (false);
+    NativeWindowHints::prepareFixedWindow (*this, nullptr);
     setVisible (true);
     toFront (true);
 }
@@ -52,6 +54,12 @@ void DeviceManagerWindow::buttonClicked (juce::Button* button)
     {
         delete this;
     }
+}
+
+void DeviceManagerWindow::userTriedToCloseWindow()
+{
+    // JUCE uses nothing of the window after this call.
+    delete this;
 }
 
 void DeviceManagerWindow::applySettings()

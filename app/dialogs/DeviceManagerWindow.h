@@ -20,6 +20,8 @@ public:
     ~DeviceManagerWindow() override;
 
     void buttonClicked (juce::Button* button) override;
+    // The window manager's close button or key: as "Cancel".
+    void userTriedToCloseWindow() override;
 
     // The input first, then the output; an empty choice leaves that port as it is.
     void applySettings();

@@ -31,3 +31,9 @@ void GetPresetWindow::buttonClicked (juce::Button* button)
         delete this;
     }
 }
+
+void GetPresetWindow::userTriedToCloseWindow()
+{
+    // JUCE uses nothing of the window after this call.
+    delete this;
+}

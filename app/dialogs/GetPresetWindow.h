@@ -21,6 +21,8 @@ public:
     ~GetPresetWindow() override;
 
     void buttonClicked (juce::Button* button) override;
+    // The window manager's close button or key: as "Cancel".
+    void userTriedToCloseWindow() override;
 
 private:
     std::unique_ptr<GetPresetComponent> content;

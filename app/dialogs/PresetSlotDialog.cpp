@@ -1,5 +1,7 @@
 #include "dialogs/PresetSlotDialog.h"
 
+#include "platform/NativeWindowHints.h"
+
 namespace PresetSlotDialog
 {
     std::unique_ptr<ComboBoxWithLabel> createSlotList (juce::Component& content, juce::ComboBox::Listener* listener)
@@ -42,11 +44,11 @@ namespace PresetSlotDialog
         // The title bar first: installed in a window with JUCE's own border, the content would
         // make the window 2 pixels larger, and the X server's late report of that size would
         // outlast the centring below.
-        window.setUsingNativeTitleBar (true);
-        window.setResizable (false, false);
+        NativeWindowHints::setFixedStyle (window, true);
         window.setContentNonOwned (&content, true);
         window.centreWithSize (content.getWidth(), content.getHeight());
         window.setAlwaysOnTop (false);
+        NativeWindowHints::prepareFixedWindow (window, NativeWindowHints::ScopedOwner::getCurrent());
         window.setVisible (true);
     }
 }

@@ -25,6 +25,6 @@ namespace PresetSlotDialog
                        juce::Button::Listener* window);
 
     // Shows the window around its content: native title bar without buttons, fixed size,
-    // centred on the screen, not modal.
+    // centred on the screen, not modal; transient for the window opening it (its scoped owner).
     void show (juce::ResizableWindow& window, juce::Component& content);
 }

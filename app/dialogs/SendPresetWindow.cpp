@@ -32,3 +32,9 @@ void SendPresetWindow::buttonClicked (juce::Button* button)
         delete this;
     }
 }
+
+void SendPresetWindow::userTriedToCloseWindow()
+{
+    // JUCE uses nothing of the window after this call.
+    delete this;
+}

@@ -22,6 +22,8 @@ public:
     ~SendPresetWindow() override;
 
     void buttonClicked (juce::Button* button) override;
+    // The window manager's close button or key: as "Cancel".
+    void userTriedToCloseWindow() override;
 
 private:
     std::unique_ptr<SendPresetComponent> content;

@@ -2,6 +2,7 @@
 
 #include "shell/ApplicationInfo.h"
 #include "shell/CommandTable.h"
+#include "platform/NativeWindowHints.h"
 #include "platform/SystemFilePanel.h"
 
 EditorWindow::EditorWindow (const juce::String& title, std::unique_ptr<EditorComponent> editor,
@@ -17,6 +18,7 @@ EditorWindow::EditorWindow (const juce::String& title, std::unique_ptr<EditorCom
     centreWithSize (editor->getWidth(), editor->getHeight());
     setContentOwned (editor.release(), false);
     setUsingNativeTitleBar (true);
+    NativeWindowHints::setIdentity (*this);   // on the native title bar's peer
     addCloseListener (closeListener);
 }
 
@@ -137,12 +139,16 @@ void EditorWindow::showFileError (const juce::String& message)
 
 void EditorWindow::showGetPresetWindow()
 {
+    const NativeWindowHints::ScopedOwner owner (*this);   // the dialog stays above this window
+
     if (getPresetWindow == nullptr)
         getPresetWindow = new GetPresetWindow (engine);
 }
 
 void EditorWindow::showSendPresetWindow()
 {
+    const NativeWindowHints::ScopedOwner owner (*this);
+
     if (sendPresetWindow == nullptr)
         sendPresetWindow = new SendPresetWindow (engine);
 }
