@@ -4,8 +4,10 @@
 
 work=$(mktemp -d)
 pid=""
+others=()                   # helper programs of a session, ended with it
 cleanup() {
     if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then kill -9 "$pid"; fi
+    for other in "${others[@]}"; do kill "$other" 2> /dev/null || true; done
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -81,3 +83,55 @@ press_ctrl() {   # key, then the command that waits for its effect
     done
 }
 
+# Differing pixels between a region of a screenshot and a region of a picture, colours within 3%.
+differing_pixels() {   # shot, shot-x, shot-y, picture, picture-x, picture-y, width, height
+    convert "$work/$1.png" -crop "${7}x${8}+${2}+${3}" +repage "$work/a.png"
+    convert "$4" -crop "${7}x${8}+${5}+${6}" +repage -background white -alpha remove "$work/b.png"
+    compare -metric AE -fuzz 3% "$work/a.png" "$work/b.png" null: 2>&1 || true
+}
+
+# The x positions of the menu bar's titles: runs of columns holding text in the bar's row,
+# separated by gaps wider than a blank between words. Prints "start end" per title.
+menu_titles() {   # shot, window x, bar y, width, bar height
+    local rows=$(($5 - 6))     # the bar's rows, less its edges; compared with its empty right end
+    convert "$work/$1.png" -crop "${4}x${rows}+${2}+$(($3 + 3))" +repage -colorspace gray \
+        \( +clone -crop "1x${rows}+$(($4 - 2))+0" +repage -scale "${4}x${rows}!" \) \
+        -compose difference -composite -scale "${4}x1!" -threshold 2% txt:- |
+    awk -F'[,:]' 'NR > 1 { x = $1; on = ($0 ~ /#FFFFFF|white|gray\(255\)/) }
+         on { if (start < 0 || x - last > 12) { if (start >= 0) print start, last; start = x } last = x }
+         BEGIN { start = -1 } END { if (start >= 0) print start, last }'
+}
+
+click_at() {   # screen x, y
+    xdotool mousemove --sync "$1" "$2" click 1
+}
+
+# A menu item reacts to a click only once it is highlighted under the mouse (JUCE follows the
+# mouse on a timer) and once the menu has been open for a quarter of a second: move there, wait
+# until the spot changes, then click until the menu closes.
+click_menu_item() {   # screen x, y
+    screenshot item-before
+    xdotool mousemove --sync "$1" "$2"
+    local deadline=$((SECONDS + cap))
+    while :; do
+        screenshot item
+        [ "$(differing_pixels item "$(($1 - 4))" "$(($2 - 2))" "$work/item-before.png" "$(($1 - 4))" "$(($2 - 2))" 8 4)" != "0" ] && break
+        [ $SECONDS -lt $deadline ] || die "the menu item at ($1, $2) was never highlighted"
+        sleep 0.05
+    done
+    local tries=0
+    while :; do
+        xdotool click 1
+        short_cap=3 wait_until_gone xdotool search --onlyvisible --name '^menu$' && return 0
+        tries=$((tries + 1))
+        [ $tries -lt 10 ] || die "the menu stayed open after clicks on its item at ($1, $2)"
+    done
+}
+
+# The pop-up menu the bar opened: JUCE names its window "menu".
+popup_menu() {
+    local id
+    id=$(timeout "$cap" xdotool search --sync --onlyvisible --name '^menu$' 2> /dev/null | head -n 1) || true
+    [ -n "$id" ] || die "no pop-up menu within ${cap} s"
+    echo "$id"
+}
