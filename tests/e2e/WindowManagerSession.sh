@@ -14,65 +14,17 @@ cap=60
 app="Morvik ZU49 Editor"
 wm_class='"Morvik ZU49 Editor", "Morvik ZU49 Editor"'
 
-work=$(mktemp -d)
-pid=""
-others=()
-cleanup() {
-    if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then kill -9 "$pid"; fi
-    for o in "${others[@]}"; do kill "$o" 2>/dev/null || true; done
-    rm -rf "$work"
-}
-trap cleanup EXIT
+source "$(dirname "${BASH_SOURCE[0]}")/SessionHelpers.sh"
 
-failures=0
-fail() { echo "FAILED: $*" >&2; failures=$((failures + 1)); }
-expect_equal() { if [ "$2" = "$3" ]; then echo "ok: $1"; else fail "$1: expected '$2', got '$3'"; fi; }
-die() {
-    echo "FAILED: $*" >&2
-    [ -f "$work/stderr" ] && { echo "--- program's stderr:" >&2; cat "$work/stderr" >&2; }
-    exit 1
-}
-
-mkdir -m 700 "$work/runtime"
-export XDG_RUNTIME_DIR="$work/runtime"
-xdotool() { command xdotool "$@" 2> /dev/null; }
-
-# A window's own area on the screen: "X Y WIDTH HEIGHT" (xdotool adds the frame under a window
-# manager; xwininfo does not).
+# A window's own area on the screen: "X Y WIDTH HEIGHT". Under a window manager xdotool's, which
+# the other sessions use, counts the frame in; xwininfo does not.
 geometry() {
     xwininfo -id "$1" | awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
         /Width:/ { w = $NF } /Height:/ { h = $NF } END { print x, y, w, h }'
 }
 read -r screen_w screen_h <<< "$(xwininfo -root | awk '/Width:/ { w = $NF } /Height:/ { h = $NF } END { print w, h }')"
 
-window_named() {
-    local id
-    id=$(timeout "$cap" xdotool search --sync --onlyvisible --name "^$1\$" | head -n 1) || true
-    [ -n "$id" ] || die "no window titled '$1' within ${cap} s"
-    echo "$id"
-}
-wait_until_gone() {   # command that succeeds while the thing is there
-    local deadline=$((SECONDS + ${short_cap:-$cap}))
-    while "$@" > /dev/null 2>&1; do
-        [ $SECONDS -lt $deadline ] || return 1
-        sleep 0.05
-    done
-}
 is_viewable() { xwininfo -id "$1" 2> /dev/null | grep -q 'IsViewable'; }
-window_appears() { timeout "${short_cap:-$cap}" xdotool search --sync --onlyvisible --name "^$1\$" > /dev/null 2>&1; }
-
-# Ctrl+key, pressed again while its effect does not show (JUCE drops a first key now and then).
-press_ctrl() {
-    local key=$1 tries=0 status=0; shift
-    while :; do
-        xdotool keydown ctrl key "$key"
-        status=0
-        short_cap=5 "$@" || status=$?
-        xdotool keyup ctrl
-        tries=$((tries + 1))
-        [ $status -ne 0 ] && [ $tries -lt 5 ] || return $status
-    done
-}
 
 # Icon and class of a window, as a task bar reads them.
 check_identity() {   # what, window id
@@ -130,41 +82,6 @@ open_dialog() {   # editor id, button index, title; prints the dialog's id
     echo "$id"
 }
 
-screenshot() { import -window root "$work/$1.png"; }
-differing_pixels() {   # shot, shot-x, shot-y, picture, picture-x, picture-y, width, height
-    convert "$work/$1.png" -crop "${7}x${8}+${2}+${3}" +repage "$work/a.png"
-    convert "$4" -crop "${7}x${8}+${5}+${6}" +repage -background white -alpha remove "$work/b.png"
-    compare -metric AE -fuzz 3% "$work/a.png" "$work/b.png" null: 2>&1 || true
-}
-# The x positions of the menu bar's titles (as in EndToEnd.sh): "start end" per title.
-menu_titles() {   # shot, window x, bar y, width, bar height
-    local rows=$(($5 - 6))
-    convert "$work/$1.png" -crop "${4}x${rows}+${2}+$(($3 + 3))" +repage -colorspace gray \
-        \( +clone -crop "1x${rows}+$(($4 - 2))+0" +repage -scale "${4}x${rows}!" \) \
-        -compose difference -composite -scale "${4}x1!" -threshold 2% txt:- |
-    awk -F'[,:]' 'NR > 1 { x = $1; on = ($0 ~ /#FFFFFF|white|gray\(255\)/) }
-         on { if (start < 0 || x - last > 12) { if (start >= 0) print start, last; start = x } last = x }
-         BEGIN { start = -1 } END { if (start >= 0) print start, last }'
-}
-# A menu item reacts once highlighted and once the menu has been open a while (EndToEnd.sh).
-click_menu_item() {   # screen x, y
-    screenshot item-before
-    xdotool mousemove --sync "$1" "$2"
-    local deadline=$((SECONDS + cap))
-    while :; do
-        screenshot item
-        [ "$(differing_pixels item "$(($1 - 4))" "$(($2 - 2))" "$work/item-before.png" "$(($1 - 4))" "$(($2 - 2))" 8 4)" != "0" ] && break
-        [ $SECONDS -lt $deadline ] || die "the menu item at ($1, $2) was never highlighted"
-        sleep 0.05
-    done
-    local tries=0
-    while :; do
-        xdotool click 1
-        short_cap=3 wait_until_gone xdotool search --onlyvisible --name '^menu$' && return 0
-        tries=$((tries + 1))
-        [ $tries -lt 10 ] || die "the menu stayed open after clicks on its item at ($1, $2)"
-    done
-}
 # Opens the menu of the bar's title number index of an editor window, clicks its item at the
 # given height in the menu (a fraction in percent).
 choose_from_menu() {   # editor id, title index, item height percent
