@@ -18,14 +18,15 @@ for name in One A "B b" C; do head -c 396 /dev/zero > "$work/presets/$name.zu4";
 
 # A stand-in zenity, first on PATH: each panel leaves its process id and arguments in
 # zenity.N.started, and answers once the test writes zenity.N.answer (a path, or nothing for
-# Cancel). A panel that is ended before that leaves no zenity.N.done.
+# Cancel). A panel that is ended before that leaves no zenity.N.done; one whose session has gone
+# gives up.
 cat > "$work/bin/zenity" << 'STANDIN'
 #!/bin/sh
 n=$(ls "$ZU_PANELS"/zenity.*.started 2> /dev/null | wc -l)
 n=$((n + 1))
 { echo $$; printf '%s\n' "$@"; } > "$ZU_PANELS/zenity.$n.part"
 mv "$ZU_PANELS/zenity.$n.part" "$ZU_PANELS/zenity.$n.started"
-while [ ! -e "$ZU_PANELS/zenity.$n.answer" ]; do sleep 0.05; done
+while [ ! -e "$ZU_PANELS/zenity.$n.answer" ]; do [ -d "$ZU_PANELS" ] || exit 1; sleep 0.05; done
 answer=$(cat "$ZU_PANELS/zenity.$n.answer")
 touch "$ZU_PANELS/zenity.$n.done"
 [ -n "$answer" ] || exit 1
@@ -35,12 +36,18 @@ chmod +x "$work/bin/zenity"
 export ZU_PANELS="$work"
 
 panels_started() { ls "$work"/zenity.*.started 2> /dev/null | wc -l; }
-wait_for_panel() {   # number
-    local deadline=$((SECONDS + cap))
+panel_starts() {   # number: whether that panel starts within the (short) cap
+    local deadline=$((SECONDS + ${short_cap:-$cap}))
     until [ -e "$work/zenity.$1.started" ]; do
-        [ $SECONDS -lt $deadline ] || die "zenity's panel $1 never started"
+        [ $SECONDS -lt $deadline ] || return 1
         sleep 0.05
     done
+}
+# Ctrl+key in the window, pressed again as a user would while it has no effect, until panel
+# number starts.
+open_panel() {   # window id, key, panel number
+    activate "$1"
+    press_ctrl "$2" panel_starts "$3" || die "zenity's panel $3 never started after Ctrl+$2"
 }
 # A panel ended by the program stays a zombie until the program ends (JUCE does not reap it).
 panel_runs() {   # process id
@@ -80,8 +87,8 @@ pid=$!
 first=$(window_named "$app - Untitled 1")
 activate "$first"
 
-xmessage -name "Files" -title "Files" "the file manager" &
-file_manager=$!
+xmessage -name "Files" -title "Files" "the file manager" > /dev/null 2>&1 &
+others+=($!)
 files=$(window_named "Files")
 activate "$files"
 
@@ -112,9 +119,7 @@ expect_equal "editor processes" "1" "$(pgrep -c -f "^$executable" || true)"
 # --- 5. Ctrl+S twice while zenity's panel is up: one panel, then the file saved ----------------
 window_a=$(window_named "$app - A")
 window_c=$(window_named "$app - C")
-activate "$window_c"
-xdotool key --clearmodifiers ctrl+s      # C has no file of its own yet: the save panel
-wait_for_panel 1
+open_panel "$window_c" s 1              # C has no file of its own yet: the save panel
 activate "$window_c"
 xdotool key --clearmodifiers ctrl+s
 # Ctrl+N after it: once its window shows, the second Ctrl+S has been handled too. (Untitled 2
@@ -127,18 +132,16 @@ window_named "$app - Saved" > /dev/null
 expect_equal "saved file's size" "396" "$(stat -c %s "$work/presets/Saved.zu4")"
 
 # --- 6. The window closed while its panel is up: the panel ends, its answer is never used -------
-activate "$window_a"
-xdotool key --clearmodifiers ctrl+s
-wait_for_panel 2
+open_panel "$window_a" s 2
+# Once, not again and again: a second Ctrl+W would close the next window. The window has the
+# focus since Ctrl+S, so JUCE keeps this key.
 activate "$window_a"
 xdotool key --clearmodifiers ctrl+w
 wait_until_gone xdotool getwindowgeometry "$window_a" || fail "window A stayed open after Ctrl+W"
 panel_process_gone 2 && echo "ok: its panel ended with it" || fail "panel 2 still runs after its window closed"
 
 untitled2=$(window_named "$app - Untitled 4")
-activate "$untitled2"
-xdotool key --clearmodifiers ctrl+s
-wait_for_panel 3
+open_panel "$untitled2" s 3
 wmctrl -i -c "$untitled2"                 # the window manager's close button
 wait_until_gone xdotool getwindowgeometry "$untitled2" || fail "the window stayed open after the window manager closed it"
 panel_process_gone 3 && echo "ok: its panel ended with it" || fail "panel 3 still runs after its window closed"
@@ -149,9 +152,7 @@ kill -0 "$pid" && echo "ok: the program runs on" || die "the program ended"
 
 # --- 7. Quit while a panel is up ends the program and its panel --------------------------------
 saved=$(window_named "$app - Saved")
-activate "$saved"
-xdotool key --clearmodifiers ctrl+o
-wait_for_panel 4
+open_panel "$saved" o 4
 activate "$saved"
 if press_ctrl q program_ends; then
     status=0; wait "$pid" || status=$?; pid=""
@@ -189,8 +190,6 @@ expect_ending "closing the window behind the browser" "$work/stderr2" s "Select 
 
 # --- 9. Closing the last window quits -----------------------------------------------------------
 expect_ending "closing the last window" "$work/stderr3" w ""
-
-kill "$file_manager" 2> /dev/null || true
 
 # Nothing on stderr but JUCE's ALSA line and, in debug builds, its banner and X error reports.
 unexpected=$(cat "$work/stderr" "$work/stderr2" "$work/stderr3" \
