@@ -17,7 +17,12 @@ EditorWindow::EditorWindow (const juce::String& title, std::unique_ptr<EditorCom
     editor->addMainSectionButtonListener (this);
     centreWithSize (editor->getWidth(), editor->getHeight());
     setContentOwned (editor.release(), false);
+    // Off the desktop while the title bar changes: JUCE maps a recreated window at once, before
+    // its menu bar and place, and then takes the window manager's late report of that first
+    // geometry for its bounds and sends it back. The one peer maps when the window is shown.
+    removeFromDesktop();
     setUsingNativeTitleBar (true);
+    addToDesktop();
     NativeWindowHints::setIdentity (*this);   // on the native title bar's peer
     addCloseListener (closeListener);
 }
