@@ -17,13 +17,11 @@ EditorWindow::EditorWindow (const juce::String& title, std::unique_ptr<EditorCom
     editor->addMainSectionButtonListener (this);
     centreWithSize (editor->getWidth(), editor->getHeight());
     setContentOwned (editor.release(), false);
-    // Off the desktop while the title bar changes: JUCE maps a recreated window at once, before
-    // its menu bar and place, and then takes the window manager's late report of that first
-    // geometry for its bounds and sends it back. The one peer maps when the window is shown.
+    // Off the desktop until its menu bar and place are final (WindowManager::showNewWindow):
+    // JUCE maps a window whose peer is recreated at once, and a peer's first geometry, reported
+    // late by a window manager, overwrites any bounds set meanwhile and is sent back.
     removeFromDesktop();
     setUsingNativeTitleBar (true);
-    addToDesktop();
-    NativeWindowHints::setIdentity (*this);   // on the native title bar's peer
     addCloseListener (closeListener);
 }
 
