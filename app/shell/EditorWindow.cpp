@@ -17,8 +17,11 @@ EditorWindow::EditorWindow (const juce::String& title, std::unique_ptr<EditorCom
     editor->addMainSectionButtonListener (this);
     centreWithSize (editor->getWidth(), editor->getHeight());
     setContentOwned (editor.release(), false);
+    // Off the desktop until its menu bar and place are final (WindowManager::showNewWindow):
+    // JUCE maps a window whose peer is recreated at once, and a peer's first geometry, reported
+    // late by a window manager, overwrites any bounds set meanwhile and is sent back.
+    removeFromDesktop();
     setUsingNativeTitleBar (true);
-    NativeWindowHints::setIdentity (*this);   // on the native title bar's peer
     addCloseListener (closeListener);
 }
 

@@ -1,5 +1,7 @@
 #include "shell/WindowManager.h"
 
+#include "platform/NativeWindowHints.h"
+
 WindowManager::WindowManager (juce::ApplicationCommandManager* manager, juce::File* sharedLastDirectory)
     : lastDirectory (sharedLastDirectory), commandManager (manager)
 {
@@ -35,8 +37,10 @@ void WindowManager::showNewWindow (EditorWindow* window)
     // Cascaded from the number of windows open now, the new one not among them yet.
     const int n = windows.size();
     window->setTopLeftPosition (15 + 15 * n, 60 + 15 * n);
-    window->setVisible (true);
+    // One peer, made at the final size and place, mapped by setVisible.
     window->addToDesktop();
+    NativeWindowHints::setIdentity (*window);
+    window->setVisible (true);
     commandManager->registerAllCommandsForTarget (window);
     window->addKeyListener (commandManager->getKeyMappings());
     window->addCloseListener (this);

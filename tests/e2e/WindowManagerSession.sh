@@ -29,8 +29,11 @@ is_viewable() { xwininfo -id "$1" 2> /dev/null | grep -q 'IsViewable'; }
 # Icon and class of a window, as a task bar reads them.
 check_identity() {   # what, window id
     expect_equal "$1: WM_CLASS" "$wm_class" "$(xprop -id "$2" WM_CLASS | sed 's/^WM_CLASS(STRING) = //')"
-    # xprop draws the icon it finds; its heading gives the size.
-    if xprop -id "$2" _NET_WM_ICON 2> /dev/null | head -n 3 | grep -q 'Icon (64 x 64)'; then
+    # xprop draws the icon it finds; its heading gives the size. Read whole first: a reader that
+    # stops early ends xprop by SIGPIPE, which pipefail takes for a failure.
+    local icon
+    icon=$(xprop -id "$2" _NET_WM_ICON 2> /dev/null) || true
+    if grep -q 'Icon (64 x 64)' <<< "$icon"; then
         echo "ok: $1: 64x64 icon"
     else
         fail "$1: no 64x64 _NET_WM_ICON"
