@@ -10,6 +10,11 @@ MainMenuModel::MainMenuModel (juce::ApplicationCommandManager* managerToWatch)
 
 juce::StringArray MainMenuModel::getMenuBarNames()
 {
+    return getBarNames();
+}
+
+juce::StringArray MainMenuModel::getBarNames()
+{
     return { "File", "Options", "Window", "Help" };
 }
 

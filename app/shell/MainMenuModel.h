@@ -14,6 +14,8 @@ public:
     explicit MainMenuModel (juce::ApplicationCommandManager* commandManager);
 
     juce::StringArray getMenuBarNames() override;
+    // The bar's titles, as getMenuBarNames gives them.
+    static juce::StringArray getBarNames();
     juce::PopupMenu getMenuForIndex (int topLevelMenuIndex, const juce::String& menuName) override;
     // Every item is a command item, which the command manager performs.
     void menuItemSelected (int menuItemID, int topLevelMenuIndex) override;

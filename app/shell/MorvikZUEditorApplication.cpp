@@ -133,7 +133,7 @@ bool MorvikZUEditorApplication::initialiseApp()
             break;
     }
 
-    warmUp = std::make_unique<StartupWarmUp>();
+    warmUp = std::make_unique<StartupWarmUp> (getApplicationName() + MainMenuModel::getBarNames().joinIntoString ({}));
 
     // What JUCEApplication's own override adds to this is for macOS only.
     return juce::JUCEApplicationBase::initialiseApp();

@@ -17,8 +17,9 @@ namespace
     }
 }
 
-StartupWarmUp::StartupWarmUp()
-    : worker ([this] { run(); })
+StartupWarmUp::StartupWarmUp (const juce::String& text)
+    : firstText (text),
+      worker ([this] { run(); })
 {
 }
 
@@ -35,6 +36,7 @@ StartupWarmUp::~StartupWarmUp()
 
 void StartupWarmUp::waitForFonts()
 {
+    fontsWanted = true;
     fontsRead.wait();
 }
 
@@ -53,9 +55,25 @@ void StartupWarmUp::decodePicturesShownBy (juce::Component& page)
 
 void StartupWarmUp::run()
 {
-    // Builds the font list and picks the default faces as the first text would; the typeface
-    // made here goes, the choice behind it stays.
-    juce::Font::getDefaultTypefaceForFont ({ juce::Font::getDefaultSansSerifFontName(), juce::Font::getDefaultStyle(), 15.0f });
+    // Builds the font list and makes the default face in JUCE's typeface cache, where the
+    // message thread's text finds it with the glyphs read here.
+    if (auto face = juce::Font (15.0f).getTypefacePtr())
+    {
+        juce::String read;
+
+        for (auto c : firstText)
+        {
+            if (fontsWanted)
+                break;
+
+            if (! read.containsChar (c))
+            {
+                read += juce::String::charToString (c);
+                face->getStringWidth (juce::String::charToString (c));
+            }
+        }
+    }
+
     fontsRead.signal();
 
     for (;;)

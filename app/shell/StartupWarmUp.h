@@ -2,21 +2,25 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include <atomic>
 #include <thread>
 
 // Work the first window needs that JUCE would otherwise do on the message thread, done by one
 // worker meanwhile: reading the system's fonts (JUCE on Linux opens every font file the first
-// time any text is measured or drawn, to find its default typeface), then decoding the pictures
-// a new page shows. The message thread may draw a picture at any time (it then waits for the
+// time any text is measured or drawn, to find its default typeface), reading the default face's
+// glyphs of the first text (each new one costs its kerning against the whole face) until the
+// message thread asks for the fonts, then decoding the pictures a new page shows. The message thread may draw a picture at any time (it then waits for the
 // decoding or does it itself), but must not measure or draw text before waitForFonts returns:
 // JUCE's font list is not made to be read while it is being built.
 class StartupWarmUp
 {
 public:
-    StartupWarmUp();
+    // firstText: what the first window writes first, in the default face (its menu bar).
+    explicit StartupWarmUp (const juce::String& firstText);
     // Waits for the worker, which stops after the picture it is decoding.
     ~StartupWarmUp();
 
+    // Stops the glyph reading after the glyph in hand.
     void waitForFonts();
 
     // Hands the worker the pictures the page shows as it stands (those of its showing picture
@@ -26,7 +30,9 @@ public:
 private:
     void run();
 
+    const juce::String firstText;
     juce::WaitableEvent fontsRead { true }, picturesAdded;
+    std::atomic<bool> fontsWanted { false };
     juce::CriticalSection lock;
     juce::Array<juce::Image> pictures;
     bool stopping = false;
