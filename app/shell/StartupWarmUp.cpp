@@ -55,8 +55,12 @@ void StartupWarmUp::decodePicturesShownBy (juce::Component& page)
 
 void StartupWarmUp::run()
 {
-    // Builds the font list and makes the default face in JUCE's typeface cache, where the
-    // message thread's text finds it with the glyphs read here.
+    // Builds the font list and picks the default faces as the first text would, outside the
+    // typeface cache's lock, which every plain juce::Font made on the message thread takes.
+    juce::Font::getDefaultTypefaceForFont ({ juce::Font::getDefaultSansSerifFontName(), juce::Font::getDefaultStyle(), 15.0f });
+
+    // The default face in the cache, where the message thread's text finds it with the glyphs
+    // read here.
     if (auto face = juce::Font (15.0f).getTypefacePtr())
     {
         juce::String read;
