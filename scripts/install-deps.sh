@@ -10,7 +10,7 @@ packages=(
     libx11-dev libxrandr-dev libxinerama-dev libxcursor-dev libxext-dev libxtst-dev
     fonts-dejavu-core fonts-dejavu-extra
     xvfb xauth openbox
-    xdotool imagemagick x11-utils wmctrl
+    xdotool imagemagick x11-utils wmctrl procps
     desktop-file-utils shared-mime-info xdg-utils libglib2.0-bin
 )
 
