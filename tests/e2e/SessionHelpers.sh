@@ -33,17 +33,25 @@ export XDG_RUNTIME_DIR="$work/runtime"
 # xdotool reports the X errors of asking a bare server for a window manager's atoms: not ours.
 xdotool() { command xdotool "$@" 2> /dev/null; }
 
-# Waits for a visible window whose whole title is the given one; prints its id.
+# The id of a visible window whose whole title is the given one, once one shows within the
+# (short) cap. xdotool's own --sync gives up at once when a window it looks at goes meanwhile
+# (windows are made, retitled and closed while it searches), so the search is asked again.
+find_window() {   # title
+    local deadline=$((SECONDS + ${short_cap:-$cap})) id
+    while :; do
+        id=$(command xdotool search --onlyvisible --name "^$1\$" 2> /dev/null | head -n 1) || true
+        [ -n "$id" ] && { echo "$id"; return 0; }
+        [ $SECONDS -lt $deadline ] || return 1
+        sleep 0.05
+    done
+}
 window_named() {
     local id
-    id=$(timeout "$cap" xdotool search --sync --onlyvisible --name "^$1\$" 2> /dev/null | head -n 1) || true
-    [ -n "$id" ] || die "no window titled '$1' within ${cap} s"
+    id=$(find_window "$1") || die "no window titled '$1' within ${cap} s"
     echo "$id"
 }
-
-# Whether a visible window of the given whole title appears within the (short) cap.
 window_appears() {
-    timeout "${short_cap:-$cap}" xdotool search --sync --onlyvisible --name "^$1\$" > /dev/null 2>&1
+    find_window "$1" > /dev/null
 }
 
 program_ends() {
