@@ -56,15 +56,7 @@ read -r x2 y2 w2 h2 <<< "$(geometry "$second")"
 expect_equal "second window's top-left corner" "30 75" "$x2 $y2"
 
 # --- 3. The About window from the application menu, the first title of the bar --------------
-# Once the new window has painted its bar, the bar shows the five titles.
-deadline=$((SECONDS + cap))
-while :; do
-    screenshot bar
-    mapfile -t titles < <(menu_titles bar "$x2" "$y2" "$w2" "$bar")
-    [ "${#titles[@]}" -eq 5 ] || [ $SECONDS -ge $deadline ] && break
-    sleep 0.1
-done
-[ "${#titles[@]}" -eq 5 ] || die "expected 5 menu titles in the bar, found ${#titles[@]}: ${titles[*]}"
+wait_for_menu_titles "$x2" "$y2" "$w2" "$bar"
 read -r s e <<< "${titles[0]}"
 click_at $((x2 + (s + e) / 2)) $((y2 + bar / 2))
 menu=$(popup_menu)

@@ -143,3 +143,16 @@ popup_menu() {
     [ -n "$id" ] || die "no pop-up menu within ${cap} s"
     echo "$id"
 }
+
+# Waits until a window has painted its menu bar with its five titles; leaves their "start end"
+# x positions in the array titles (the caller's own where it has one).
+wait_for_menu_titles() {   # window x, y, width, bar height
+    local deadline=$((SECONDS + cap))
+    while :; do
+        screenshot bar
+        mapfile -t titles < <(menu_titles bar "$1" "$2" "$3" "$4")
+        [ "${#titles[@]}" -eq 5 ] || [ $SECONDS -ge $deadline ] && break
+        sleep 0.1
+    done
+    [ "${#titles[@]}" -eq 5 ] || die "expected 5 menu titles in the bar, found ${#titles[@]}: ${titles[*]}"
+}

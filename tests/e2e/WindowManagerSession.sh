@@ -88,18 +88,11 @@ open_dialog() {   # editor id, button index, title; prints the dialog's id
 # Opens the menu of the bar's title number index of an editor window, clicks its item at the
 # given height in the menu (a fraction in percent).
 choose_from_menu() {   # editor id, title index, item height percent
-    local x y w h bar titles deadline s e menu mx my mw mh
+    local x y w h bar titles s e menu mx my mw mh
     read -r x y w h <<< "$(geometry "$1")"
     bar=$((h - 700))
     xdotool windowactivate --sync "$1"
-    deadline=$((SECONDS + cap))
-    while :; do
-        screenshot bar
-        mapfile -t titles < <(menu_titles bar "$x" "$y" "$w" "$bar")
-        [ "${#titles[@]}" -eq 5 ] || [ $SECONDS -ge $deadline ] && break
-        sleep 0.1
-    done
-    [ "${#titles[@]}" -eq 5 ] || die "expected 5 menu titles in the bar, found ${#titles[@]}"
+    wait_for_menu_titles "$x" "$y" "$w" "$bar"
     read -r s e <<< "${titles[$2]}"
     xdotool mousemove --sync $((x + (s + e) / 2)) $((y + bar / 2)) click 1
     menu=$(timeout "$cap" xdotool search --sync --onlyvisible --name '^menu$' | head -n 1) || die "no pop-up menu"
