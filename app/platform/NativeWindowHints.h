@@ -31,8 +31,15 @@ public:
     // owner's window when given.
     // Call once the bounds are final and before the window is made visible: JUCE maps it then,
     // and the window manager places it from what it finds at that moment. Puts a window that
-    // is off the desktop back on it first.
+    // is off the desktop back on it first, and paints it before it is shown (paintBeforeMapping).
     static void prepareFixedWindow (juce::TopLevelWindow& window, juce::Component* owner);
+
+    // Paints one pixel of the window, which must be on the desktop and not yet shown. JUCE moves
+    // a window to its component's bounds at its peer's first paint; a window manager may frame a
+    // newly mapped window at the screen's corner before it places it, and a first paint between
+    // the two would send the window back to the corner for good. Painted now, while the bounds
+    // are the window's own, the first paint moves nothing. prepareFixedWindow calls it.
+    static void paintBeforeMapping (juce::Component& window);
 
     // The window that a dialog built while this lives belongs to (its editor window); dialogs
     // opened without one are nobody's.

@@ -40,6 +40,7 @@ void WindowManager::showNewWindow (EditorWindow* window)
     // One peer, made at the final size and place, mapped by setVisible.
     window->addToDesktop();
     NativeWindowHints::setIdentity (*window);
+    NativeWindowHints::paintBeforeMapping (*window);
     window->setVisible (true);
     commandManager->registerAllCommandsForTarget (window);
     window->addKeyListener (commandManager->getKeyMappings());
