@@ -33,12 +33,6 @@ protected:
 
     ~ApplicationTest() override
     {
-        juce::ModalComponentManager::getInstance()->cancelAllModalComponents();
-
-        // After a quit the loop handles nothing more: waiting for it would only reach the cap.
-        if (! juce::MessageManager::getInstance()->hasStopMessageBeenSent())
-            runPostedMessages();
-
         application->shutdown();
         application.reset();
         juce::JUCEApplicationBase::createInstance = nullptr;

@@ -68,6 +68,9 @@ protected:
     void TearDown() override
     {
         juce::ModalComponentManager::getInstance()->cancelAllModalComponents();
-        runPostedMessages();
+
+        // After a quit the loop handles nothing more: waiting for it would only reach the cap.
+        if (! juce::MessageManager::getInstance()->hasStopMessageBeenSent())
+            runPostedMessages();
     }
 };
