@@ -33,6 +33,10 @@ EditorWindow::~EditorWindow()
     midiErrorAlert = nullptr;
     fileErrorAlert = nullptr;
 
+    // The page while the window is whole: deleting a focused button moves the focus to another,
+    // which tells its listener, this window.
+    clearContentComponent();
+
     engine->removeListener (this);
     engine = nullptr;
 }

@@ -435,6 +435,32 @@ TEST_F (EditorWindowTest, ClosingTheWindowDeletesItsDialogsAndReleasesTheEngine)
     EXPECT_EQ (engine->getReferenceCount(), 1);
 }
 
+// Deleting the focused one of the main page's buttons hands the focus to another, which updates
+// its look from where the mouse is and tells its listener, the window: the window must still be
+// whole then, whether it is closed or goes with the program. Here the first button still looks
+// as if the mouse were on it, as after the pointer left through another program's window.
+// (A call into the half-destroyed window shows under the sanitizers.)
+TEST_F (EditorWindowTest, WindowGoesWithAMainPageButtonFocusedWithoutCallingIntoItself)
+{
+    for (const bool closedByUser : { true, false })
+    {
+        SCOPED_TRACE (closedByUser ? "closed" : "program ends");
+        auto* window = openWindow();
+        ASSERT_TRUE (activate (*window));
+        auto* focused = find<juce::Button> (*window, "Send To Hardware");
+        focused->grabKeyboardFocus();
+        ASSERT_TRUE (focused->hasKeyboardFocus (false));
+        find<juce::Button> (*window, "Get From Hardware")->setState (juce::Button::buttonOver);
+
+        if (closedByUser)
+            window->closeButtonPressed();
+        else
+            windows = std::make_unique<WindowManager> (&commands, &lastDirectory);
+
+        EXPECT_EQ (windows->getNumWindows(), 0);
+    }
+}
+
 //==============================================================================
 TEST_F (EditorWindowTest, OneMidiErrorBoxPerWindowAtATime)
 {
