@@ -60,6 +60,12 @@ check_placed() {   # what, window id, width, height, owner id or ""
 # which the window manager turns into WM_DELETE_WINDOW.
 close_by_window_manager() { wmctrl -i -c "$1"; }
 
+# What the window manager and the X server say of a window, for a failure's report.
+describe_window() {
+    { xwininfo -id "$1" | grep -E 'Absolute|Width|Height|Map State'
+      xprop -id "$1" WM_STATE _NET_WM_STATE WM_PROTOCOLS _NET_FRAME_EXTENTS WM_TRANSIENT_FOR; } >&2 || true
+}
+
 click_in() {   # window id, x, y inside it
     local x y w h
     read -r x y w h <<< "$(geometry "$1")"
@@ -128,7 +134,10 @@ for round in $(seq "$rounds"); do
             click_in "$dialog" 212 77          # "Cancel"
             how="Cancel"
         fi
-        wait_until_gone is_viewable "$dialog" || fail "round $round: $title stayed open after $how"
+        if ! wait_until_gone is_viewable "$dialog"; then
+            fail "round $round: $title stayed open after $how"
+            describe_window "$dialog"
+        fi
     done
 done
 echo "dialogs opened: $openings, misplaced: $misplaced"
