@@ -151,6 +151,7 @@ void MorvikZUEditorApplication::commandLineReceived (const juce::String& command
 
 void MorvikZUEditorApplication::initialise (const juce::String& commandLine)
 {
+    eventQueueWatch = std::make_unique<XEventQueueWatch>();
     commandManager = std::make_unique<juce::ApplicationCommandManager>();
     menuModel = std::make_unique<MainMenuModel> (commandManager.get());
     commandManager->registerAllCommandsForTarget (this);
@@ -193,6 +194,7 @@ void MorvikZUEditorApplication::shutdown()
 
     menuModel.reset();
     warmUp.reset();
+    eventQueueWatch.reset();
 }
 
 void MorvikZUEditorApplication::anotherInstanceStarted (const juce::String& commandLine)

@@ -8,6 +8,7 @@
 #include "platform/FilePanel.h"
 #include "shell/MainMenuModel.h"
 #include "platform/SingleInstanceGuard.h"
+#include "platform/XEventQueueWatch.h"
 #include "shell/WindowManager.h"
 #include "editor/ViewSelector.h"
 
@@ -100,6 +101,8 @@ private:
     juce::StringArray handOversBeforeStart;
     // Started once this is the instance that stays; the first window waits for its fonts.
     std::unique_ptr<StartupWarmUp> warmUp;
+    // From the start to the end of the message loop: no click or close request left unread.
+    std::unique_ptr<XEventQueueWatch> eventQueueWatch;
     // Declared last so that it stops listening before anything else of the application goes.
     std::unique_ptr<SingleInstanceGuard> instanceGuard;
 
