@@ -1,5 +1,5 @@
-// The program's entry: checks for a display, then hands control to JUCE, which creates the
-// application through createApplication.
+// The program's entry: checks for a display, starts reading the fonts, then hands control to
+// JUCE, which creates the application through createApplication.
 
 #include "platform/DisplayCheck.h"
 #include "shell/MorvikZU49EditorApplication.h"
@@ -8,9 +8,15 @@
 
 namespace
 {
+    // Reads the fonts while JUCE connects to the display and the application decides whether it
+    // is the instance that stays.
+    std::unique_ptr<StartupWarmUp> earlyWarmUp;
+
     juce::JUCEApplicationBase* createApplication()
     {
-        return new MorvikZU49EditorApplication();
+        auto* application = new MorvikZU49EditorApplication();
+        application->adoptWarmUp (std::move (earlyWarmUp));
+        return application;
     }
 }
 
@@ -24,6 +30,9 @@ int main (int argc, char* argv[])
         return 1;
     }
 
+    earlyWarmUp = std::make_unique<StartupWarmUp> (MorvikZUEditorApplication::getFirstText());
     juce::JUCEApplicationBase::createInstance = &createApplication;
-    return juce::JUCEApplicationBase::main (argc, const_cast<const char**> (argv));
+    const auto result = juce::JUCEApplicationBase::main (argc, const_cast<const char**> (argv));
+    earlyWarmUp.reset();   // where JUCE made no application
+    return result;
 }

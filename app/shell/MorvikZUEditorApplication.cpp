@@ -115,9 +115,11 @@ bool MorvikZUEditorApplication::initialiseApp()
     switch (instanceGuard->start (handed, *this))
     {
         case SingleInstanceGuard::Outcome::handedOver:
+            warmUp.reset();
             return false;   // JUCE then shuts down with the return value 0
 
         case SingleInstanceGuard::Outcome::refused:
+            warmUp.reset();
             // An editor runs already: a second one would fight it for the MIDI ports.
             std::fprintf (stderr, "%s: %s\n", getApplicationName().toRawUTF8(), instanceGuard->getProblem().toRawUTF8());
             setApplicationReturnValue (1);
@@ -133,7 +135,10 @@ bool MorvikZUEditorApplication::initialiseApp()
             break;
     }
 
-    warmUp = std::make_unique<StartupWarmUp> (getApplicationName() + MainMenuModel::getBarNames().joinIntoString ({}));
+    if (warmUp == nullptr)
+        warmUp = std::make_unique<StartupWarmUp> (getFirstText());
+
+    warmUp->lookIsSet();   // set in the constructor
 
     // What JUCEApplication's own override adds to this is for macOS only.
     return juce::JUCEApplicationBase::initialiseApp();
@@ -148,6 +153,16 @@ void MorvikZUEditorApplication::commandLineReceived (const juce::String& command
         anotherInstanceStarted (commandLine);
 }
 #endif
+
+void MorvikZUEditorApplication::adoptWarmUp (std::unique_ptr<StartupWarmUp> started)
+{
+    warmUp = std::move (started);
+}
+
+juce::String MorvikZUEditorApplication::getFirstText()
+{
+    return juce::String (ApplicationInfo::name) + MainMenuModel::getBarNames().joinIntoString ({});
+}
 
 void MorvikZUEditorApplication::initialise (const juce::String& commandLine)
 {

@@ -68,6 +68,13 @@ public:
     // it must outlive the application or be replaced).
     void setFilePanel (FilePanel* panel);
 
+    // A warm-up that main started before JUCE connected to the display, reading the fonts
+    // meanwhile; the application keeps it only if it is the instance that stays.
+    void adoptWarmUp (std::unique_ptr<StartupWarmUp> started);
+
+    // What the first window writes first: the application's name and the menu bar's titles.
+    static juce::String getFirstText();
+
 private:
    #if JUCE_LINUX || JUCE_BSD
     // Where JUCE would take its machine-wide lock: this user's single-instance guard instead.

@@ -30,8 +30,14 @@ StartupWarmUp::~StartupWarmUp()
         stopping = true;
     }
 
+    lookSet.signal();
     picturesAdded.signal();
     worker.join();
+}
+
+void StartupWarmUp::lookIsSet()
+{
+    lookSet.signal();
 }
 
 void StartupWarmUp::waitForFonts()
@@ -58,6 +64,15 @@ void StartupWarmUp::run()
     // Builds the font list and picks the default faces as the first text would, outside the
     // typeface cache's lock, which every plain juce::Font made on the message thread takes.
     juce::Font::getDefaultTypefaceForFont ({ juce::Font::getDefaultSansSerifFontName(), juce::Font::getDefaultStyle(), 15.0f });
+
+    lookSet.wait();
+
+    {
+        const juce::ScopedLock sl (lock);
+
+        if (stopping)
+            return;
+    }
 
     // The default face in the cache, where the message thread's text finds it with the glyphs
     // read here.
