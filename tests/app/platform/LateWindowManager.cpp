@@ -1,8 +1,7 @@
-// JUCE's own display connection, to wait until the program's requests have reached the server.
-#define JUCE_GUI_BASICS_INCLUDE_XHEADERS 1
-#include <juce_gui_basics/juce_gui_basics.h>
-
 #include "LateWindowManager.h"
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
 
 #include <chrono>
 #include <poll.h>
@@ -208,13 +207,4 @@ void LateWindowManager::frame (unsigned long window)
     XMapWindow (x, (Window) window);
     XSync (x, False);
     clients[window] = client;
-}
-
-void LateWindowManager::syncProgram()
-{
-    if (auto* programDisplay = juce::XWindowSystem::getInstance()->getDisplay())
-    {
-        juce::XWindowSystemUtilities::ScopedXLock lock;
-        juce::X11Symbols::getInstance()->xSync (programDisplay, False);
-    }
 }

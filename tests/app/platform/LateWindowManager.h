@@ -27,12 +27,9 @@ public:
     // False when the display could not be reached or another window manager runs on it.
     bool isRunning() const noexcept   { return running; }
 
-    // Waits until the X server has carried out every request the program has made so far.
-    static void syncProgram();
-
     // Waits until the window has asked to be mapped and has been put in its frame at the corner;
     // false if that did not happen within capMs. Needs no message loop of the program: call it
-    // once the program's requests have reached the server.
+    // once the program's requests have reached the server (ProgramDisplay::sync).
     bool waitUntilFramed (std::uintptr_t window, int capMs = 20000);
 
     // The frame's corner that the window's WM_NORMAL_HINTS asked for when it was mapped.

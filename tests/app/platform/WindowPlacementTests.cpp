@@ -8,6 +8,7 @@
 #include "dialogs/GetPresetWindow.h"
 #include "dialogs/SendPresetWindow.h"
 #include "LateWindowManager.h"
+#include "ProgramDisplay.h"
 #include "ResourceNumbers.h"
 #include "WindowRig.h"
 
@@ -78,7 +79,7 @@ TEST_P (WindowPlacementTest, PaintingWhileFramedAtTheCornerAsksForNoOtherPlace)
     auto* window = open (GetParam().kind);
     ASSERT_NE (window, nullptr);
     const auto id = xWindowOf (*window);
-    LateWindowManager::syncProgram();
+    ProgramDisplay::sync();
     ASSERT_TRUE (windowManager.waitUntilFramed (id));
     const auto hinted = windowManager.hintedPosition (id);
 
@@ -87,7 +88,7 @@ TEST_P (WindowPlacementTest, PaintingWhileFramedAtTheCornerAsksForNoOtherPlace)
     ASSERT_TRUE (pumpUntil ([&] { return window->getScreenPosition() == atCorner; }));
     window->repaint();
     window->getPeer()->performAnyPendingRepaintsNow();
-    LateWindowManager::syncProgram();
+    ProgramDisplay::sync();
     EXPECT_THAT (windowManager.moveRequests (id), ::testing::Each (hinted));
 
     // Placed, it stays where it was put.
@@ -97,7 +98,7 @@ TEST_P (WindowPlacementTest, PaintingWhileFramedAtTheCornerAsksForNoOtherPlace)
     runPostedMessages();
     window->repaint();
     window->getPeer()->performAnyPendingRepaintsNow();
-    LateWindowManager::syncProgram();
+    ProgramDisplay::sync();
     EXPECT_THAT (windowManager.moveRequests (id), ::testing::Each (hinted));
     EXPECT_EQ (window->getScreenPosition(), placed);
 }

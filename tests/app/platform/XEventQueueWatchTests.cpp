@@ -5,7 +5,7 @@
 #include "platform/XEventQueueWatch.h"
 
 #include "DisplayTest.h"
-#include "LateWindowManager.h"
+#include "ProgramDisplay.h"
 
 #include <X11/Xlib.h>
 
@@ -70,7 +70,7 @@ TEST_F (XEventQueueWatchTest, AClickReadByAnotherRoundTripReachesItsWindow)
     runPostedMessages();
 
     clickFromOutside (window);
-    LateWindowManager::syncProgram();   // the click now waits in Xlib's queue
+    ProgramDisplay::sync();   // the click now waits in Xlib's queue
 
     EXPECT_TRUE (pumpUntil ([&] { return window.clicks > 0; }));
     EXPECT_EQ (window.clicks, 1);

@@ -446,9 +446,13 @@ TEST_F (EditorWindowTest, WindowGoesWithAMainPageButtonFocusedWithoutCallingInto
     {
         SCOPED_TRACE (closedByUser ? "closed" : "program ends");
         auto* window = openWindow();
-        ASSERT_TRUE (activate (*window));
         auto* focused = find<juce::Button> (*window, "Send To Hardware");
-        focused->grabKeyboardFocus();
+
+        // Another program may take the display's focus meanwhile: asked again until it holds.
+        for (int attempt = 0; attempt < 40 && ! focused->hasKeyboardFocus (false); ++attempt)
+            if (activate (*window))
+                focused->grabKeyboardFocus();
+
         ASSERT_TRUE (focused->hasKeyboardFocus (false));
         find<juce::Button> (*window, "Get From Hardware")->setState (juce::Button::buttonOver);
 
