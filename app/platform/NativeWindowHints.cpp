@@ -137,47 +137,45 @@ void NativeWindowHints::prepareFixedWindow (juce::TopLevelWindow& window, juce::
     auto* x11 = juce::X11Symbols::getInstance();
     const auto bounds = juce::Desktop::getInstance().getDisplays().logicalToPhysical (window.getPeer()->getBounds());
 
+    juce::XWindowSystemUtilities::ScopedXLock lock;
+
+    // JUCE writes WM_NORMAL_HINTS whole from two places, the position and size from its bounds
+    // and the fixed size from its constraints, so the property holds one or the other and a
+    // window manager that places windows itself may map the window where and as large as it
+    // likes. One property with both. Its gravity stays north-west, as JUCE means it when it
+    // moves a window later: the position is the frame's corner, the window's own less the frame
+    // where the frame's size is known.
+    const auto frame = expectedFrame (window, owner);
+    const auto corner = bounds.getPosition() - juce::Point<int> (frame.getLeft(), frame.getTop());
+
+    if (auto* hints = x11->xAllocSizeHints())
     {
-        juce::XWindowSystemUtilities::ScopedXLock lock;
-
-        // JUCE writes WM_NORMAL_HINTS whole from two places, the position and size from its bounds
-        // and the fixed size from its constraints, so the property holds one or the other and a
-        // window manager that places windows itself may map the window where and as large as it
-        // likes. One property with both. Its gravity stays north-west, as JUCE means it when it
-        // moves a window later: the position is the frame's corner, the window's own less the frame
-        // where the frame's size is known.
-        const auto frame = expectedFrame (window, owner);
-        const auto corner = bounds.getPosition() - juce::Point<int> (frame.getLeft(), frame.getTop());
-
-        if (auto* hints = x11->xAllocSizeHints())
-        {
-            hints->flags = USPosition | USSize | PPosition | PSize | PMinSize | PMaxSize | PWinGravity;
-            hints->x = corner.x;
-            hints->y = corner.y;
-            hints->width = hints->min_width = hints->max_width = bounds.getWidth();
-            hints->height = hints->min_height = hints->max_height = bounds.getHeight();
-            hints->win_gravity = NorthWestGravity;
-            x11->xSetWMNormalHints (native.display, native.window, hints);
-            x11->xFree (hints);
-        }
-
-        x11->xMoveResizeWindow (native.display, native.window, corner.x, corner.y,
-                                (unsigned int) bounds.getWidth(), (unsigned int) bounds.getHeight());
-
-        if (owner != nullptr)
-        {
-            const NativeWindow ownerWindow (*owner->getTopLevelComponent());
-
-            if (ownerWindow.isValid())
-            {
-                auto ownerId = (unsigned long) ownerWindow.window;
-                x11->xChangeProperty (native.display, native.window, XA_WM_TRANSIENT_FOR, XA_WINDOW, 32,
-                                      PropModeReplace, reinterpret_cast<unsigned char*> (&ownerId), 1);
-            }
-        }
-
-        x11->xFlush (native.display);
+        hints->flags = USPosition | USSize | PPosition | PSize | PMinSize | PMaxSize | PWinGravity;
+        hints->x = corner.x;
+        hints->y = corner.y;
+        hints->width = hints->min_width = hints->max_width = bounds.getWidth();
+        hints->height = hints->min_height = hints->max_height = bounds.getHeight();
+        hints->win_gravity = NorthWestGravity;
+        x11->xSetWMNormalHints (native.display, native.window, hints);
+        x11->xFree (hints);
     }
+
+    x11->xMoveResizeWindow (native.display, native.window, corner.x, corner.y,
+                            (unsigned int) bounds.getWidth(), (unsigned int) bounds.getHeight());
+
+    if (owner != nullptr)
+    {
+        const NativeWindow ownerWindow (*owner->getTopLevelComponent());
+
+        if (ownerWindow.isValid())
+        {
+            auto ownerId = (unsigned long) ownerWindow.window;
+            x11->xChangeProperty (native.display, native.window, XA_WM_TRANSIENT_FOR, XA_WINDOW, 32,
+                                  PropModeReplace, reinterpret_cast<unsigned char*> (&ownerId), 1);
+        }
+    }
+
+    x11->xFlush (native.display);
 }
 
 void NativeWindowHints::paintBeforeMapping (juce::Component& window)

@@ -106,7 +106,8 @@ private:
     FilePanel* filePanel;
     bool openPanelUp = false;
     juce::StringArray handOversBeforeStart;
-    // Started once this is the instance that stays; the first window waits for its fonts.
+    // Reading the fonts from main on (adoptWarmUp), kept once this is the instance that stays;
+    // the first window waits for its fonts.
     std::unique_ptr<StartupWarmUp> warmUp;
     // From the start to the end of the message loop: no click or close request left unread.
     std::unique_ptr<XEventQueueWatch> eventQueueWatch;
