@@ -9,7 +9,14 @@ EditorWindow::EditorWindow (const juce::String& title, std::unique_ptr<EditorCom
                             ZUEditorEngine::Ptr editorEngine, juce::File* sharedLastDirectory,
                             WindowCloseListener* closeListener)
     : juce::DocumentWindow (title, juce::Colours::grey,
-                            juce::DocumentWindow::minimiseButton | juce::DocumentWindow::closeButton, true),
+                            juce::DocumentWindow::minimiseButton | juce::DocumentWindow::closeButton,
+                            // Off the desktop until its menu bar and place are final
+                            // (WindowManager::showNewWindow): JUCE maps a window whose peer is
+                            // recreated at once, and a peer's first geometry, reported late by a
+                            // window manager, overwrites any bounds set meanwhile and is sent back.
+                            // Made here, its X window would also cost the first window's start a
+                            // series of round trips for nothing.
+                            false),
       engine (std::move (editorEngine)),
       lastDirectory (sharedLastDirectory),
       filePanel (&SystemFilePanel::getInstance())
@@ -17,10 +24,6 @@ EditorWindow::EditorWindow (const juce::String& title, std::unique_ptr<EditorCom
     editor->addMainSectionButtonListener (this);
     centreWithSize (editor->getWidth(), editor->getHeight());
     setContentOwned (editor.release(), false);
-    // Off the desktop until its menu bar and place are final (WindowManager::showNewWindow):
-    // JUCE maps a window whose peer is recreated at once, and a peer's first geometry, reported
-    // late by a window manager, overwrites any bounds set meanwhile and is sent back.
-    removeFromDesktop();
     setUsingNativeTitleBar (true);
     addCloseListener (closeListener);
 }
