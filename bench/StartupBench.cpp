@@ -27,6 +27,7 @@
 #include <functional>
 #include <string>
 #include <signal.h>
+#include <sys/shm.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -110,6 +111,25 @@ namespace
         return -1;
     }
 
+    // JUCE paints a window through a shared-memory image that it removes only when it deletes the
+    // image, so a killed program leaves one segment per window it painted: a few hundred launches
+    // use up the system's segments, and every JUCE program then paints without them.
+    void removeSharedMemoryOf (pid_t pid)
+    {
+        shm_info info {};
+        const int last = shmctl (0, SHM_INFO, reinterpret_cast<shmid_ds*> (&info));
+
+        for (int index = 0; index <= last; ++index)
+        {
+            shmid_ds segment {};
+            const int id = shmctl (index, SHM_STAT, &segment);
+
+            // The X server may still be attached: the segment goes once it lets go.
+            if (id >= 0 && segment.shm_cpid == pid)
+                shmctl (id, IPC_RMID, nullptr);
+        }
+    }
+
     // One launch of a program in a runtime folder of its own, watched through the root window
     // for the windows it maps; killed when it goes.
     class Launch
@@ -143,6 +163,7 @@ namespace
             {
                 kill (child, SIGKILL);
                 waitpid (child, nullptr, 0);
+                removeSharedMemoryOf (child);
             }
 
             XSelectInput (display, DefaultRootWindow (display), NoEventMask);
