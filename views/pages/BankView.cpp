@@ -101,9 +101,9 @@ void BankView::rebuildBanks()
         for (int i = first; i < juce::jmin (first + controlsPerBank, controls.size()); ++i)
             views.add (controls.getUnchecked (i));
 
-        auto* bank = new Bank (views);
-        addChildComponent (bank);
-        banks.add (bank);
+        // Only the bank shown is a child (resized adds it): adding each and taking it off again
+        // would tell every one of their many controls twice.
+        banks.add (new Bank (views));
     }
 
     resized();
