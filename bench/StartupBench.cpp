@@ -34,7 +34,8 @@
 
 namespace
 {
-    constexpr int runs = 7;
+    // Launch times on a busy machine spread widely: the median of many, alternating.
+    constexpr int runs = 21;
     constexpr int pageWidth = 1200, pageHeight = 700;
     constexpr double capMs = 60000.0;
     constexpr int windowsForMemory = 5;
