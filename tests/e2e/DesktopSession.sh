@@ -81,10 +81,30 @@ launch() {   # arguments...: a later launch, waited for; prints its exit status
 
 editor_windows() { xdotool search --all --onlyvisible --pid "$pid" --name "^$app - " 2> /dev/null | wc -l; }
 
+# Whether a window shows its page painted: a point of the page's title band no longer has the
+# window's grey ground (or nothing at all).
+shows_page() {   # window id
+    local pixel
+    pixel=$(import -silent -window "$1" -crop 1x1+600+40 txt:- 2> /dev/null | grep -o '#[0-9A-Fa-f]\{6\}' | head -n 1)
+    [ -n "$pixel" ] && [ "$pixel" != "#808080" ] && [ "$pixel" != "#000000" ]
+}
+wait_painted() {   # window id
+    local deadline=$((SECONDS + cap))
+    until shows_page "$1"; do
+        [ $SECONDS -lt $deadline ] || die "window $1 never showed its page"
+        sleep 0.05
+    done
+}
+
 # --- 1. The editor, then a file manager that takes the focus --------------------------------
 PATH="$work/bin:$PATH" "$executable" > "$work/stdout" 2> "$work/stderr" &
 pid=$!
 first=$(window_named "$app - Untitled 1")
+# The program learns that its window is active when it reads the window manager's focus event,
+# and only if the window still has the focus then: a program still busy with its first window
+# (slow under the sanitizers) would read it after the file manager below has taken the focus,
+# as it would for a user who switched away at once. The focus is given once the page shows.
+wait_painted "$first"
 activate "$first"
 
 xmessage -name "Files" -title "Files" "the file manager" > /dev/null 2>&1 &
