@@ -4,10 +4,11 @@
 # by later launches, one and three at a time; a launch that cannot hand over; a second Ctrl+S, a
 # closed window and Quit while zenity's panel is up; a close request to the window behind JUCE's
 # own browser; closing the last window. Every wait is for an event, capped.
-#   DesktopSession.sh EXECUTABLE
+#   DesktopSession.sh EXECUTABLE PICTURE_FOLDER
 set -euo pipefail
 
 executable=$(realpath "$1")
+pictures=$(realpath "$2")
 cap=60                      # seconds, for any one awaited event
 app="Morvik ZU49 Editor"
 
@@ -81,21 +82,6 @@ launch() {   # arguments...: a later launch, waited for; prints its exit status
 
 editor_windows() { xdotool search --all --onlyvisible --pid "$pid" --name "^$app - " 2> /dev/null | wc -l; }
 
-# Whether a window shows its page painted: a point of the page's title band no longer has the
-# window's grey ground (or nothing at all).
-shows_page() {   # window id
-    local pixel
-    pixel=$(import -silent -window "$1" -crop 1x1+600+40 txt:- 2> /dev/null | grep -o '#[0-9A-Fa-f]\{6\}' | head -n 1)
-    [ -n "$pixel" ] && [ "$pixel" != "#808080" ] && [ "$pixel" != "#000000" ]
-}
-wait_painted() {   # window id
-    local deadline=$((SECONDS + cap))
-    until shows_page "$1"; do
-        [ $SECONDS -lt $deadline ] || die "window $1 never showed its page"
-        sleep 0.05
-    done
-}
-
 # --- 1. The editor, then a file manager that takes the focus --------------------------------
 PATH="$work/bin:$PATH" "$executable" > "$work/stdout" 2> "$work/stderr" &
 pid=$!
@@ -104,7 +90,9 @@ first=$(window_named "$app - Untitled 1")
 # and only if the window still has the focus then: a program still busy with its first window
 # (slow under the sanitizers) would read it after the file manager below has taken the focus,
 # as it would for a user who switched away at once. The focus is given once the page shows.
-wait_painted "$first"
+read -r x1 y1 w1 h1 <<< "$(geometry "$first")"
+[ "$(wait_for_page first "$x1" $((y1 + h1 - 700)) "$pictures/resource29.png")" = "0" ] \
+    || die "the first window never showed its page"
 activate "$first"
 
 xmessage -name "Files" -title "Files" "the file manager" > /dev/null 2>&1 &

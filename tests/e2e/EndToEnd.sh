@@ -32,15 +32,8 @@ bar=$((h1 - 700))               # the window's own menu bar above the 1200x700 p
 page_y=$((y1 + bar))
 
 # The page is painted once its background's title band shows; then the product picture.
-deadline=$((SECONDS + cap))
-while :; do
-    screenshot first
-    band=$(differing_pixels first "$x1" "$page_y" "$pictures/resource29.png" 0 0 1200 50)
-    [ "$band" = "0" ] && break
-    [ $SECONDS -lt $deadline ] || break
-    sleep 0.1
-done
-expect_equal "background's title band, differing pixels" "0" "$band"
+expect_equal "background's title band, differing pixels" "0" \
+    "$(wait_for_page first "$x1" "$page_y" "$pictures/resource29.png")"
 expect_equal "background's blue band above the tabs, differing pixels" "0" \
     "$(differing_pixels first "$x1" $((page_y + 448)) "$pictures/resource29.png" 0 448 1200 2)"
 read -r pw ph <<< "$(identify -format '%w %h' "$pictures/resource02.png")"

@@ -67,9 +67,11 @@ wait_until_gone() {
     done
 }
 
-geometry() {   # window id -> "X Y WIDTH HEIGHT"
-    eval "$(xdotool getwindowgeometry --shell "$1")"
-    echo "$X $Y $WIDTH $HEIGHT"
+# A window's own area on the screen: "X Y WIDTH HEIGHT". Under a window manager xdotool's counts
+# the frame in; xwininfo's does not.
+geometry() {   # window id
+    xwininfo -id "$1" | awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
+        /Width:/ { w = $NF } /Height:/ { h = $NF } END { print x, y, w, h }'
 }
 
 screenshot() {
@@ -96,6 +98,19 @@ differing_pixels() {   # shot, shot-x, shot-y, picture, picture-x, picture-y, wi
     convert "$work/$1.png" -crop "${7}x${8}+${2}+${3}" +repage "$work/a.png"
     convert "$4" -crop "${7}x${8}+${5}+${6}" +repage -background white -alpha remove "$work/b.png"
     compare -metric AE -fuzz 3% "$work/a.png" "$work/b.png" null: 2>&1 || true
+}
+
+# Waits until the page at (x, y) on the screen is painted: its background's title band shows.
+# Leaves the screenshot under the given name; prints the band's differing pixels, 0 once it shows.
+wait_for_page() {   # shot, page x, page y, background picture
+    local deadline=$((SECONDS + cap)) band
+    while :; do
+        screenshot "$1"
+        band=$(differing_pixels "$1" "$2" "$3" "$4" 0 0 1200 50)
+        [ "$band" = "0" ] || [ $SECONDS -ge $deadline ] && break
+        sleep 0.1
+    done
+    echo "$band"
 }
 
 # The x positions of the menu bar's titles: runs of columns holding text in the bar's row,

@@ -16,12 +16,6 @@ wm_class='"Morvik ZU49 Editor", "Morvik ZU49 Editor"'
 
 source "$(dirname "${BASH_SOURCE[0]}")/SessionHelpers.sh"
 
-# A window's own area on the screen: "X Y WIDTH HEIGHT". Under a window manager xdotool's, which
-# the other sessions use, counts the frame in; xwininfo does not.
-geometry() {
-    xwininfo -id "$1" | awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
-        /Width:/ { w = $NF } /Height:/ { h = $NF } END { print x, y, w, h }'
-}
 read -r screen_w screen_h <<< "$(xwininfo -root | awk '/Width:/ { w = $NF } /Height:/ { h = $NF } END { print w, h }')"
 
 is_viewable() { xwininfo -id "$1" 2> /dev/null | grep -q 'IsViewable'; }
